@@ -69,7 +69,8 @@ void Step(const TStabilityData& s, TContactIteration& r)
 }
 
 // Pressures of a settled step: at the most loaded corner, a width B away along y, at the
-// opposite corner, and a length L away along x. A lifted corner shows a negative pressure.
+// opposite corner, and a length L away along x. The plane extended to a lifted corner gives a
+// negative value here; the corner pressures of the record take 0 there.
 void SettledPressures(const TStabilityData& s, TContactIteration& r)
 {
     const Real L = s.StabL, B = s.StabB;

@@ -50,6 +50,7 @@ void ComputeSoilPressure(TStabilityData& s)
         step.SetNaN();
     s.BiaxialCase = 0;
     s.ContactStep = 0;
+    s.LiftedCorners = 0;
 
     // A resultant outside the footing has no pressure distribution: the pressures stay N.A.
     const bool outside = std::fabs(ex) >= L / 2 || std::fabs(ey) >= B / 2;
@@ -115,10 +116,16 @@ void ComputeSoilPressure(TStabilityData& s)
     if (active != nullptr) {
         s.BrgLx = active->Length1;
         s.BrgLy = active->Length2;
-        s.P1 = active->P1;
-        s.P2 = active->P2;
-        s.P3 = active->P3;
-        s.P4 = active->P4;
+        Real* corners[4] = {&s.P1, &s.P2, &s.P3, &s.P4};
+        const Real pressures[4] = {active->P1, active->P2, active->P3, active->P4};
+        for (int k = 0; k < 4; ++k) {
+            // Soil carries no tension: a corner outside the contact zone has lifted, whatever
+            // negative value the linear distribution extended to it would give.
+            const bool lifted = active->AreaPct < 100 && pressures[k] <= 0;
+            *corners[k] = lifted ? 0 : pressures[k];
+            if (lifted)
+                s.LiftedCorners |= 1 << k;
+        }
     }
     s.BearingAreaPct = MaxValid({s.PressureUniform.AreaPct, s.PressureX.AreaPct, s.PressureY.AreaPct,
                                  s.PressureBiaxial.AreaPct, s.PressurePartial.AreaPct});

@@ -86,7 +86,7 @@ void ComputeSlidingAndUplift(TStabilityData& s)
     s.SumHyW = 0;
     s.SumPzDownLoads = 0;
     s.SumPzWindUp = 0;
-    s.SumPzDown = 0;
+    Real live = 0, windDown = 0;
     for (int k = 0; k < PedestalsInUse(s); ++k) {
         TPedestal& p = s.Pedestals[k];
         s.SumHxDResist += p.HxD;
@@ -98,13 +98,18 @@ void ComputeSlidingAndUplift(TStabilityData& s)
         p.PzWUp = std::max<Real>(p.PzW, 0);
         s.SumPzDownLoads += p.PzDDown + p.PzWDown;
         s.SumPzWindUp += p.PzWUp;
-        s.SumPzDown += p.PzL;
+        live += p.PzL;
+        windDown += p.PzWDown;
     }
 
     // Passive pressure on the footing face, trapezoidal from depth D to D + T, and base friction;
     // both resist against the direction of the wind.
     const Real passivePerWidth = (s.Kp * s.GammaS * (D + T) + s.Kp * s.GammaS * D) * T / 2;
-    const Real friction = s.SumPz > 0 ? (s.SumPz - s.SurchargeLoad) * s.SlidingFriction : 0;
+    // Friction rests on the dead loads and the weights alone, as overturning and uplift do: the live
+    // load may be absent while the wind blows (0.6D + 0.6W), and a downward wind load is not counted
+    // on, while an upward one relieves the base. The surcharge is left out as before.
+    s.FrictionNormal = s.SumPz - s.SurchargeLoad + live + windDown;
+    const Real friction = s.FrictionNormal > 0 ? s.FrictionNormal * s.SlidingFriction : 0;
     s.PassX = passivePerWidth * B;
     s.FrictX = friction;
     if (s.SumHxW >= 0) {
@@ -123,7 +128,7 @@ void ComputeSlidingAndUplift(TStabilityData& s)
     // Uplift: all weights less the dead and the downward wind loads, against the upward wind.
     s.SumPzDownLoads = Round6(s.SumPzDownLoads);
     s.SumPzWindUp = Round6(s.SumPzWindUp);
-    s.SumPzDown = s.SumPz + s.SumPzWindUp + s.SumPzDown - s.SurchargeLoad;
+    s.SumPzDown = s.SumPz + s.SumPzWindUp + live - s.SurchargeLoad;
     s.SumPzUplift = s.SumPzWindUp;
     s.FSUplift = s.SumPzUplift > 0 ? s.SumPzDown / s.SumPzUplift : NaN();
 }

@@ -51,8 +51,9 @@ void ComputeResultant(TStabilityData& s)
     s.SumMx = Round6(s.SumMx);
     s.SumMy = Round6(s.SumMy);
     if (s.SumPz != 0) {
-        s.Ex = Round2(Div(s.SumMy, s.SumPz));
-        s.Ey = Round2(Div(-s.SumMx, s.SumPz));
+        // Exact: the pressures depend on e/L directly, so only the displayed text is rounded.
+        s.Ex = Div(s.SumMy, s.SumPz);
+        s.Ey = Div(-s.SumMx, s.SumPz);
     } else {
         s.Ex = 0;
         s.Ey = 0;

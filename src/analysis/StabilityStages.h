@@ -5,14 +5,11 @@
 
 namespace stability {
 
-// Sums are kept to 6 decimals and eccentricities to 2, halves to even (fixed scales, no power).
+// Sums are kept to 6 decimals, halves to even, so that the noise of cancelling loads leaves an
+// exact zero (a symmetric footing keeps its uniform pressure).
 inline Real Round6(Real v)
 {
     return RoundHalfEven(v * 1000000) / 1000000;
-}
-inline Real Round2(Real v)
-{
-    return RoundHalfEven(v * 100) / 100;
 }
 
 // A division that raises the floating-point fault on a zero divisor; the common case stays

@@ -13,7 +13,10 @@ bool TStabilityChecks::AllPass() const
 
 TVerdict SafetyFactorVerdict(Real factor)
 {
-    return VerdictOf(!IsNaN(factor) && factor >= kMinStabilitySafetyFactor);
+    // An undefined factor means nothing drives the check (no lateral load, nothing pulling up).
+    if (IsNaN(factor))
+        return TVerdict::NotApplicable;
+    return VerdictOf(factor >= kMinStabilitySafetyFactor);
 }
 
 TVerdict CornerPressureVerdict(Real pressure, Real allowable)

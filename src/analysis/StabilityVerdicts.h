@@ -21,7 +21,8 @@ struct TStabilityChecks {
     bool AllPass() const;
 };
 
-// A factor passes when it is defined and at least kMinStabilitySafetyFactor; an undefined one fails.
+// A factor passes when it is at least kMinStabilitySafetyFactor; an undefined one (nothing drives
+// the check) does not apply and fails nothing.
 TVerdict SafetyFactorVerdict(Real factor);
 // A corner pressure passes when it is defined and strictly below the allowable bearing capacity.
 TVerdict CornerPressureVerdict(Real pressure, Real allowable);

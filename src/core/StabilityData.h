@@ -179,6 +179,9 @@ struct TContactIteration {
 
 inline constexpr int kContactSteps = 30;
 
+// Shown in place of the pressure of a corner that has left the soil.
+inline constexpr const char* kLiftedCornerText = "Lifted";
+
 struct TStabilityData {
     // Inputs, in file order.
     Real RefX = 0, RefY = 0;
@@ -197,6 +200,8 @@ struct TStabilityData {
     // Sliding along x and y.
     Real SumHxDResist = 0, PassX = 0, FrictX = 0, SumHxW = 0, FSSlidingX = 0;
     Real SumHyDResist = 0, PassY = 0, FrictY = 0, SumHyW = 0, FSSlidingY = 0;
+    // The normal force friction acts on: weights and dead loads, less any upward wind load.
+    Real FrictionNormal = 0;
     // Uplift.
     Real SumPzDownLoads = 0, SumPzWindUp = 0, SumPzDown = 0, SumPzUplift = 0, FSUplift = 0;
     // Soil pressure: the partial-contact case (1 to 4, else 0), the five pressure cases and the search.
@@ -207,6 +212,13 @@ struct TStabilityData {
     std::int32_t ContactStep = 0;
     Real DistX = 0, DistY = 0, BrgLx = 0, BrgLy = 0, BearingAreaPct = 0;
     Real P1 = 0, P2 = 0, P3 = 0, P4 = 0, QGross = 0, QNet = 0;
+    // Corners outside the contact zone, bit k - 1 for Pk; their pressure is 0.
+    std::int32_t LiftedCorners = 0;
+
+    bool CornerLifted(int corner) const  // corner 1 to 4
+    {
+        return (LiftedCorners >> (corner - 1) & 1) != 0;
+    }
 
     template <class V> void VisitFields(V& v)
     {
@@ -253,6 +265,7 @@ struct TStabilityData {
         v.Result("FrictY", FrictY);
         v.Result("SumHyW", SumHyW);
         v.Result("FSSlidingY", FSSlidingY);
+        v.Result("FrictionNormal", FrictionNormal);
         v.Result("SumPzDownLoads", SumPzDownLoads);
         v.Result("SumPzWindUp", SumPzWindUp);
         v.Result("SumPzDown", SumPzDown);
@@ -277,5 +290,6 @@ struct TStabilityData {
         v.Result("P4", P4);
         v.Result("QGross", QGross);
         v.Result("QNet", QNet);
+        v.Result("LiftedCorners", LiftedCorners);
     }
 };

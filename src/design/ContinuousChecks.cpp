@@ -132,8 +132,12 @@ TContinuousChecks ContinuousChecks(const TPMData& record)
     TContinuousChecks c;
     for (int n = 0; n < 3; ++n) {
         TCombinationChecks& lc = c.Combinations[static_cast<std::size_t>(n)];
-        lc.Sliding = VerdictOf(SlidingCheckPasses(record, n));
-        lc.Overturning = VerdictOf(OverturningCheckPasses(record, n));
+        const TLoadCase& combination = Combination(record, n);
+        // A ratio without a driving force (no soil and no lateral load) does not apply.
+        lc.Sliding = IsNaN(combination.SlidingRatio) ? TVerdict::NotApplicable
+                                                     : VerdictOf(SlidingCheckPasses(record, n));
+        lc.Overturning = IsNaN(combination.OTSafety) ? TVerdict::NotApplicable
+                                                     : VerdictOf(OverturningCheckPasses(record, n));
         lc.Eccentricity = VerdictOf(EccentricityCheckPasses(record, n));
         lc.ToePressure = VerdictOf(ToePressureCheckPasses(record, n));
         lc.HeelPressure = VerdictOf(HeelPressureCheckPasses(record, n));

@@ -1,9 +1,38 @@
-// The bearing plan: the stability footing to scale on X and Y axes with unit ticks, its
-// pedestals, the kern, the resultant and the four corner pressures.
+// The bearing plan: the stability footing to scale on X and Y axes with unit ticks, the contact
+// zone shaded and bounded by its neutral line, the pedestals, the kern, the resultant and the four
+// corner pressures ("Lifted" where a corner has left the soil).
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/ContactZone.h"
 #include "diagrams/DiagramDraw.h"
+
+// Where a corner has lifted, the part of the base that still bears is shaded and its neutral line
+// dashed, under everything else; a base in full contact is left plain.
+void TDiagramDraw::DrawContactZone(int cx, int cy, int pw)
+{
+    const TContactZone zone = ContactZone(Data.Stability);
+    if (Data.Stability.LiftedCorners == 0 || zone.Polygon.empty())
+        return;
+    TCanvas& c = Canvas();
+    const long double S = Scale;
+    const auto toPixel = [&](const TPlanPoint& p) {
+        return QPoint(cx + Nearest(p.X * S), cy - Nearest(p.Y * S));
+    };
+    std::vector<QPoint> polygon;
+    for (const TPlanPoint& p : zone.Polygon)
+        polygon.push_back(toPixel(p));
+    c.SetBrushColor(DiagramColor::ContactShade);
+    c.SetBrushStyle(TBrushStyle::Solid);
+    c.SetPen(DiagramColor::ContactShade, 1);
+    c.Polygon(polygon);
+    if (zone.NeutralLine.size() == 2) {
+        const QPoint a = toPixel(zone.NeutralLine[0]), b = toPixel(zone.NeutralLine[1]);
+        c.SetPen(DiagramColor::Black, pw);
+        c.MoveTo(a.x(), a.y());
+        DrawDashedLine(b.x(), b.y());
+    }
+}
 
 void TDiagramDraw::DrawBearingPlan()
 {
@@ -41,6 +70,8 @@ void TDiagramDraw::DrawBearingPlan()
 
     c.SetBrushColor(DiagramColor::White);
     c.FillRect(0, 0, Width, Height);
+    const int pw = PenWidth();
+    DrawContactZone(cx, cy, pw);
     c.SetPen(DiagramColor::Black, 1);
 
     // Axes with a tick at every whole length unit from the centre.
@@ -80,7 +111,6 @@ void TDiagramDraw::DrawBearingPlan()
     DrawDimension(x1, F, x2, F, "L=" + FormatMeasure(2, "", L), 1);
 
     // Footing outline.
-    const int pw = PenWidth();
     c.SetBrushStyle(TBrushStyle::Clear);
     c.SetPen(DiagramColor::Black, pw);
     c.Rectangle(x1, y1, x2 + pw, y2 + pw);
@@ -121,11 +151,11 @@ void TDiagramDraw::DrawBearingPlan()
     c.SetBrushColor(DiagramColor::White);
     c.SetPen(DiagramColor::Black, pw);
     c.SetFontColor(DiagramColor::Black);
-    auto corner = [&](const char* name, Real value) {
-        return QString(name) + FormatMeasure(3, pressureUnit, value);
+    auto corner = [&](int k, Real value) {
+        const QString name = QString("P%1=").arg(k);
+        return s.CornerLifted(k) ? name + kLiftedCornerText : name + FormatMeasure(3, pressureUnit, value);
     };
-    const QString p3 = corner("P3=", s.P3), p2 = corner("P2=", s.P2), p1 = corner("P1=", s.P1),
-                  p4 = corner("P4=", s.P4);
+    const QString p3 = corner(3, s.P3), p2 = corner(2, s.P2), p1 = corner(1, s.P1), p4 = corner(4, s.P4);
     DrawRichText(x1, y1 - c.TextHeight(p3) - pw, p3);
     DrawRichText(x2 - c.TextWidth(p2), y1 - c.TextHeight(p2) - pw, p2);
     DrawRichText(x2 - c.TextWidth(p1), y2 + 2 * pw, p1);

@@ -25,6 +25,7 @@ inline constexpr QRgb Grey = 0xFF808080;
 inline constexpr QRgb Silver = 0xFFC0C0C0;
 inline constexpr QRgb Blue = 0xFF0000FF;
 inline constexpr QRgb Navy = 0xFF000080;
+inline constexpr QRgb ContactShade = 0xFFDCE6F2;  // the part of a base bearing on the soil
 // "No fill" of a text box.
 inline constexpr QRgb NoFill = 0x1FFFFFFF;
 }  // namespace DiagramColor
@@ -48,6 +49,7 @@ class TDiagramDraw {
     // --- The drawings (each starts by taking the bitmap's size) ---
     void DrawFootingSection();
     void DrawBearingPlan();
+    void DrawContactZone(int cx, int cy, int pw);  // part of the bearing plan
     // Returns false, with the bitmap white, when a governing dimension is zero.
     bool DrawStemWallSection();
 

@@ -187,7 +187,8 @@ class TBuilder {
             Real value = row.Fields[c](Record_);
             if (row.SafetyFactor && !IsNaN(value))
                 value = MinValid({kSafetyFactorCap, value});
-            r.Cells.push_back({row.Controls[c], Text(value, row.Tag),
+            const char* word = row.WordOf ? row.WordOf(Record_) : nullptr;
+            r.Cells.push_back({row.Controls[c], word ? std::string(word) : Text(value, row.Tag),
                                row.Verdicts[c] ? row.Verdicts[c](Checks_) : TVerdict::NotApplicable});
         }
         return r;

@@ -263,6 +263,17 @@ std::string KernHint(const TPMData& d)
            UnitText(U::Length, d.Units);
 }
 
+// A corner pressure of the stability footing, "Lifted" where the corner has left the soil.
+template <int Corner>
+TResultRowSpec CornerRow(const char* caption, const char* control, TFieldRef field, TVerdictRef verdict)
+{
+    TResultRowSpec row{caption, {control}, {field}, kPressure, u(U::StressKsf), {}, "", {verdict}};
+    row.WordOf = [](const TPMData& d) {
+        return d.Stability.CornerLifted(Corner) ? kLiftedCornerText : nullptr;
+    };
+    return row;
+}
+
 std::vector<TResultSectionSpec> BuildResultSections()
 {
     std::vector<TResultSectionSpec> sections = {
@@ -317,38 +328,10 @@ std::vector<TResultSectionSpec> BuildResultSections()
               {V(Stability.Uplift)},
               true},
              {"Bearing area", {"Edit102"}, {F(Stability.BearingAreaPct)}, kSafety, u(U::Percent)},
-             {"P1",
-              {"Edit105"},
-              {F(Stability.P1)},
-              kPressure,
-              u(U::StressKsf),
-              {nullptr, nullptr, nullptr},
-              "",
-              {V(Stability.Corners[0])}},
-             {"P2",
-              {"Edit106"},
-              {F(Stability.P2)},
-              kPressure,
-              u(U::StressKsf),
-              {nullptr, nullptr, nullptr},
-              "",
-              {V(Stability.Corners[1])}},
-             {"P3",
-              {"Edit107"},
-              {F(Stability.P3)},
-              kPressure,
-              u(U::StressKsf),
-              {nullptr, nullptr, nullptr},
-              "",
-              {V(Stability.Corners[2])}},
-             {"P4",
-              {"Edit108"},
-              {F(Stability.P4)},
-              kPressure,
-              u(U::StressKsf),
-              {nullptr, nullptr, nullptr},
-              "",
-              {V(Stability.Corners[3])}},
+             CornerRow<1>("P1", "Edit105", F(Stability.P1), V(Stability.Corners[0])),
+             CornerRow<2>("P2", "Edit106", F(Stability.P2), V(Stability.Corners[1])),
+             CornerRow<3>("P3", "Edit107", F(Stability.P3), V(Stability.Corners[2])),
+             CornerRow<4>("P4", "Edit108", F(Stability.P4), V(Stability.Corners[3])),
              {"Max. Soil Pressure",
               {"Edit103", "Edit104"},
               {F(Stability.QGross), F(Stability.QNet)},
@@ -399,7 +382,17 @@ std::vector<TResultSectionSpec> BuildResultSections()
               {"Edit79", "Edit80"},
               {F(Square.PhiMn1), F(Square.PhiMn2)},
               kSquare,
-              u(U::MomentKft)},
+              u(U::MomentKft),
+              {nullptr, nullptr, nullptr},
+              "Strain compatibility, ACI 318-19 22.2; phi from the net tensile strain (Table 21.2.2)"},
+             {"Net Tensile Strain (et)",
+              {"Edit_SQR14", "Edit_SQR15"},
+              {F(Square.StrainT1), F(Square.StrainT2)},
+              kRatio,
+              kNoUnit,
+              {nullptr, nullptr, nullptr},
+              "At least 0.004 for a slab or beam, ACI 318-19 7.3.3.1 and 8.3.3.1",
+              {VB(Square.TensionStrain1), VB(Square.TensionStrain2)}},
              {"Ultimate Moment",
               {"Edit81", "Edit82"},
               {F(Square.Mu1), F(Square.Mu2)},
@@ -451,7 +444,9 @@ std::vector<TResultSectionSpec> BuildResultSections()
               kSquare,
               u(U::ForceKip),
               {nullptr, nullptr, nullptr},
-              "1.2 D + 1.6 L; when it exceeds the bearing strength, dowels must carry the excess",
+              "The larger of 1.4 D and 1.2 D + 1.6 L (ACI 318-19 5.3.1); when it exceeds the bearing "
+              "strength, dowels "
+              "must carry the excess",
               {VB(Square.Bearing)}},
              {"Column Bearing Strength",
               {"Edit_SQR9"},

@@ -75,6 +75,8 @@ struct TResultRowSpec {
     // Headings of its own over its values, shown on a line above it, where they differ from the
     // section's column titles.
     std::vector<const char*> ColumnTitles = {};
+    // A word shown in place of the single value when the record gives one (nullptr: the number).
+    const char* (*WordOf)(const TPMData&) = nullptr;
 };
 
 // The largest factor of safety shown; a larger one shows as this.

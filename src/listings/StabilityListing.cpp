@@ -78,6 +78,7 @@ TComputationListing BuildStabilityListing(const TPMData& record)
     listing.AddBlank();
 
     listing.AddHeading("Sliding Check");
+    add("N (dead loads and weights)", u.Force, s.FrictionNormal);
     add("Sum(Hx(D)Resist)", u.Force, s.SumHxDResist);
     add("Pass(x)", u.Force, s.PassX);
     add("Frict(x)", u.Force, s.FrictX);
@@ -102,5 +103,11 @@ TComputationListing BuildStabilityListing(const TPMData& record)
     else
         add("Biaxial Case", "(6*ex/L + 6*ey/B = " + FormatFixed(s.PressurePartial.KernSum, 3) + ")",
             static_cast<Real>(s.BiaxialCase));
+    std::string lifted;
+    for (int corner = 1; corner <= 4; ++corner)
+        if (s.CornerLifted(corner))
+            lifted += (lifted.empty() ? "P" : ", P") + std::to_string(corner);
+    listing.AddValue("Lifted corners: " + (lifted.empty() ? std::string("none") : lifted + " (pressure 0)"),
+                     "", 0, kListingBlankMarker);
     return listing;
 }

@@ -117,8 +117,9 @@ TEST_F(DisplayModelTest, NegativeToePressureFails)
     EXPECT_EQ(Cell(model, "Edit_CRR1_28").Verdict, TVerdict::Pass);
 }
 
-// Factors of safety: capped at 10 for display, passing from 1.5 on, an undefined one failing;
-// corner pressures pass strictly below the allowable bearing capacity.
+// Factors of safety: capped at 10 for display, passing from 1.5 on, an undefined one (nothing
+// drives the check) not applicable; corner pressures pass strictly below the allowable bearing
+// capacity, and a lifted corner reads "Lifted" and passes.
 TEST_F(DisplayModelTest, StabilityFactorsAndCornerPressures)
 {
     TPMData d = ComputedExample(kEnglishExample);
@@ -129,6 +130,8 @@ TEST_F(DisplayModelTest, StabilityFactorsAndCornerPressures)
     d.Stability.QAllowStab = 4;
     d.Stability.P1 = 4;
     d.Stability.P2 = 3.999L;
+    d.Stability.P3 = 0;
+    d.Stability.LiftedCorners = 0b0100;
     const TDisplayModel model = BuildDisplayModel(d);
     EXPECT_EQ(Cell(model, "Edit97").Text, "10.00");
     EXPECT_EQ(Cell(model, "Edit97").Verdict, TVerdict::Pass);
@@ -136,9 +139,12 @@ TEST_F(DisplayModelTest, StabilityFactorsAndCornerPressures)
     EXPECT_EQ(Cell(model, "Edit99").Text, "1.49");
     EXPECT_EQ(Cell(model, "Edit99").Verdict, TVerdict::Fail);
     EXPECT_EQ(Cell(model, "Edit100").Text, "N.A.");
-    EXPECT_EQ(Cell(model, "Edit100").Verdict, TVerdict::Fail);
+    EXPECT_EQ(Cell(model, "Edit100").Verdict, TVerdict::NotApplicable);
     EXPECT_EQ(Cell(model, "Edit105").Verdict, TVerdict::Fail);
     EXPECT_EQ(Cell(model, "Edit106").Verdict, TVerdict::Pass);
+    EXPECT_EQ(Cell(model, "Edit107").Text, "Lifted");
+    EXPECT_EQ(Cell(model, "Edit107").Verdict, TVerdict::Pass);
+    EXPECT_EQ(Cell(model, "Edit106").Text, "3.999");
     EXPECT_EQ(Cell(model, "Edit102").Verdict, TVerdict::NotApplicable);  // bearing area is never judged
     // The greatest soil pressure is gross and net, not x and y.
     EXPECT_EQ(RowOf(model, "Edit103").ColumnTitles, (std::vector<std::string>{"Gross", "Net"}));

@@ -160,23 +160,26 @@ TEST_F(ContinuousDesignTest, TopMomentsOverturnTheWall)
     }
 }
 
-TEST_F(ContinuousDesignTest, ZeroDivisorsGiveUndefinedRatiosThatFailTheirChecks)
+TEST_F(ContinuousDesignTest, ZeroDivisorsGiveUndefinedRatiosWhoseChecksDoNotApply)
 {
     // No wind and no active pressure: combinations 1 and 3 have no driving force and no
-    // overturning moment; combination 2 keeps its seismic floor.
+    // overturning moment, so sliding and overturning do not apply to them (no verdict, no failure
+    // of the design); combination 2 keeps its seismic floor.
     r.Continuous.LoadCases[lcWind].V = 0;
     r.Continuous.Pa = 0;
     RunLoadCases(r);
+    const TContinuousChecks checks = ContinuousChecks(r);
     for (int j : {lcWind, lcGeneral}) {
         const TLoadCase& lc = r.Continuous.LoadCases[j];
         EXPECT_TRUE(IsNaN(lc.SlidingRatio));
         EXPECT_TRUE(IsNaN(lc.OTSafety));
         EXPECT_EQ(lc.Eccentricity, 0);
-        EXPECT_FALSE(SlidingCheckPasses(r, j));
-        EXPECT_FALSE(OverturningCheckPasses(r, j));
+        EXPECT_EQ(checks.Combinations[j].Sliding, TVerdict::NotApplicable);
+        EXPECT_EQ(checks.Combinations[j].Overturning, TVerdict::NotApplicable);
         EXPECT_TRUE(EccentricityCheckPasses(r, j));
     }
     EXPECT_FALSE(IsNaN(r.Continuous.LoadCases[lcSeismic].SlidingRatio));
+    EXPECT_NE(checks.Combinations[lcSeismic].Sliding, TVerdict::NotApplicable);
 
     // A weightless wall: the eccentricity is undefined and counts as 0.
     r.Continuous.Gc = r.Continuous.Gamma = 0;

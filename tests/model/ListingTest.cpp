@@ -112,7 +112,7 @@ TEST_F(ListingTest, StabilityListingOfTheCentredPedestalExample)
 {
     // L = 8, B = 6, T = 1.5, D = 1 ft, 0.15 / 0.11 kcf, Kp = 3, u = 0.4; one centred pedestal
     // 1.5 x 1.5 x 2 ft with 100 kips dead load and 5 kips wind along x (hand values in the
-    // stability analysis tests: SumPz 116.5075, Ex 0.15, FS(ot)y 26.63, FS(slid)x 10.36).
+    // stability analysis tests: SumPz 116.5075, Ex 0.1502, FS(ot)y 26.63, FS(slid)x 10.36).
     TPMData r;
     TStabilityData& s = r.Stability;
     s.StabL = 8, s.StabB = 6, s.StabT = 1.5L, s.SoilCover = 1, s.GammaC = 0.15L, s.GammaS = 0.11L;
@@ -140,6 +140,7 @@ TEST_F(ListingTest, StabilityListingOfTheCentredPedestalExample)
                                           Value("FS(uplift)", "N.A."),
                                           Blank(),
                                           Heading("Sliding Check"),
+                                          Value("N (dead loads and weights)", "116.51 kips"),
                                           Value("Sum(Hx(D)Resist)", "0.00 kips"),
                                           Value("Pass(x)", "-5.20 kips"),
                                           Value("Frict(x)", "-46.60 kips"),
@@ -155,7 +156,8 @@ TEST_F(ListingTest, StabilityListingOfTheCentredPedestalExample)
                                           Value("Brg. Lx", "8.00 ft"),
                                           Value("Brg. Ly", "6.00 ft"),
                                           Value("%Brg. Area", "100.00 %"),
-                                          Value("Biaxial Case", "N.A.")});
+                                          Value("Biaxial Case", "N.A."),
+                                          {"Lifted corners: none", kNone, false}});
 }
 
 TEST_F(ListingTest, StabilityTagsUnitsAndCaseCaptions)
@@ -190,14 +192,14 @@ TEST_F(ListingTest, StabilityTagsUnitsAndCaseCaptions)
         s.BrgLx = 1, s.BrgLy = 2;
         const TComputationListing listing = BuildStabilityListing(r);
         const auto& rows = listing.Rows();
-        ASSERT_EQ(rows.size(), 35u);
+        ASSERT_EQ(rows.size(), 37u);
         EXPECT_EQ(rows[2].Value, c.ExText);
         EXPECT_EQ(rows[3].Value, c.EyText);
-        for (int row : {8, 11, 16, 22, 26})
+        for (int row : {8, 11, 16, 23, 27})
             EXPECT_EQ(rows[row].Value, c.FactorText) << rows[row].Caption;
-        EXPECT_EQ(rows[31].Caption, c.First);
-        EXPECT_EQ(rows[32].Caption, c.Second);
-        EXPECT_EQ(rows[34].Value, c.CaseText);
+        EXPECT_EQ(rows[32].Caption, c.First);
+        EXPECT_EQ(rows[33].Caption, c.Second);
+        EXPECT_EQ(rows[35].Value, c.CaseText);
         const char* force = c.Units == 1 ? "kN" : "kips";
         const char* moment = c.Units == 1 ? "kN-m" : "ft-kips";
         EXPECT_EQ(rows[1].Value->substr(rows[1].Value->find(' ') + 1), force);

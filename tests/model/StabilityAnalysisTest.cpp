@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/StabilityVerdicts.h"
 #include "core/PMClasses.h"
 
 namespace {
@@ -99,24 +100,24 @@ TEST(StabilityAnalysis, CentredPedestalWithWindAlongX)
     r.StabilityAnalysis();
     const TPedestal& p = r.Stability.Pedestals[0];
     // Weight = 2.25 x (0.04 x 1 + 1 x 0.15) = 0.4275; Fz = 100.4275; SumPz = 116.5075;
-    // SumMy = (2 + 1.5) x 5 = 17.5; Ex = 17.5 / 116.5075 = 0.1502 -> 0.15.
+    // SumMy = (2 + 1.5) x 5 = 17.5; Ex = 17.5 / 116.5075 = 0.1502054, not rounded.
     ExpectClose(p.Weight, 0.4275, 1e-12, "Weight");
     ExpectClose(p.Fz, 100.4275, 1e-12, "Fz");
     ExpectClose(p.MyWind, 17.5, 1e-12, "MyWind");
-    // N = 116.5075 / 48 = 2.4272396; one-way x: qmax = (6 x 0.15 / 8 + 1) N, qmin = (1 - 0.1125) N.
+    // N = 116.5075 / 48 = 2.4272396; one-way x: q = N +- 6 SumMy / (B L^2) = N +- 0.2734375.
     // Overturning about y (Ex >= 0): 100.4275 x 4 + 16.08 x 4 = 466.03 against 17.5.
     // Sliding x: Pass = (3 x 0.11 x 2.5 + 3 x 0.11 x 1) x 1.5 / 2 x 6 = 5.1975, Frict = 116.5075 x 0.4,
     // both negative for a wind along +x; FS = (5.1975 + 46.603) / 5.
     ExpectAll(r.Stability, {{"SumPz", &TStabilityData::SumPz, 116.5075},
                             {"SumMy", &TStabilityData::SumMy, 17.5},
-                            {"Ex", &TStabilityData::Ex, 0.15},
+                            {"Ex", &TStabilityData::Ex, 17.5 / 116.5075},
                             {"Ey", &TStabilityData::Ey, 0},
-                            {"P1", &TStabilityData::P1, 2.7003040},
-                            {"P2", &TStabilityData::P2, 2.7003040},
-                            {"P3", &TStabilityData::P3, 2.1541751},
-                            {"P4", &TStabilityData::P4, 2.1541751},
-                            {"QGross", &TStabilityData::QGross, 2.7003040},
-                            {"QNet", &TStabilityData::QNet, 2.4253040},
+                            {"P1", &TStabilityData::P1, 2.7006771},
+                            {"P2", &TStabilityData::P2, 2.7006771},
+                            {"P3", &TStabilityData::P3, 2.1538021},
+                            {"P4", &TStabilityData::P4, 2.1538021},
+                            {"QGross", &TStabilityData::QGross, 2.7006771},
+                            {"QNet", &TStabilityData::QNet, 2.4256771},
                             {"SumMrx", &TStabilityData::SumMrx, 349.5225},
                             {"SumMox", &TStabilityData::SumMox, 0},
                             {"FSOverturningX", &TStabilityData::FSOverturningX, kNA},
@@ -134,8 +135,8 @@ TEST(StabilityAnalysis, CentredPedestalWithWindAlongX)
                             {"BrgLx", &TStabilityData::BrgLx, 8},
                             {"BrgLy", &TStabilityData::BrgLy, 6},
                             {"BearingAreaPct", &TStabilityData::BearingAreaPct, 100}});
-    ExpectClose(r.Stability.PressureX.QMaxOrX, 2.7003040, 5e-7, "PressureX qmax");
-    ExpectClose(r.Stability.PressureX.QMinOrY, 2.1541751, 5e-7, "PressureX qmin");
+    ExpectClose(r.Stability.PressureX.QMaxOrX, 2.7006771, 5e-7, "PressureX qmax");
+    ExpectClose(r.Stability.PressureX.QMinOrY, 2.1538021, 5e-7, "PressureX qmin");
     EXPECT_TRUE(IsNaN(r.Stability.PressureUniform.P1));
 }
 
@@ -146,45 +147,49 @@ TEST(StabilityAnalysis, BiaxialFullContact)
     p.MyD = 15;
     p.MxD = -10;
     r.StabilityAnalysis();
-    // Ex = 15 / 116.5075 = 0.1287 -> 0.13; Ey = 10 / 116.5075 = 0.0858 -> 0.09;
-    // kern sum 6 x 0.09 / 6 + 6 x 0.13 / 8 = 0.1875; N = 2.42723958.
-    ExpectAll(r.Stability, {{"Ex", &TStabilityData::Ex, 0.13},
-                            {"Ey", &TStabilityData::Ey, 0.09},
-                            {"P1", &TStabilityData::P1, 2.42723958 * 1.0075},
-                            {"P2", &TStabilityData::P2, 2.42723958 * 1.1875},
-                            {"P3", &TStabilityData::P3, 2.42723958 * 0.9925},
-                            {"P4", &TStabilityData::P4, 2.42723958 * 0.8125},
-                            {"QGross", &TStabilityData::QGross, 2.42723958 * 1.1875},
+    // Ex = 15 / 116.5075 = 0.1287471, Ey = 10 / 116.5075 = 0.0858314, unrounded; N = 2.42723958;
+    // q = N +- 6 My / (B L^2) +- 6 Mx / (L B^2) = N +- 0.234375 +- 0.2083333;
+    // kern sum 6 x 0.0858314 / 6 + 6 x 0.1287471 / 8 = 0.1823917.
+    ExpectAll(r.Stability, {{"Ex", &TStabilityData::Ex, 0.1287471},
+                            {"Ey", &TStabilityData::Ey, 0.0858314},
+                            {"P1", &TStabilityData::P1, 2.4532813},
+                            {"P2", &TStabilityData::P2, 2.8699479},
+                            {"P3", &TStabilityData::P3, 2.4011979},
+                            {"P4", &TStabilityData::P4, 1.9845313},
+                            {"QGross", &TStabilityData::QGross, 2.8699479},
                             {"BearingAreaPct", &TStabilityData::BearingAreaPct, 100},
                             // Resisting about x with Ey >= 0: 100.4275 x 3 - (-10) + 16.08 x 3.
                             {"SumMrx", &TStabilityData::SumMrx, 359.5225}});
-    ExpectClose(r.Stability.PressureBiaxial.KernSum, 0.1875, 1e-12, "kern sum");
-    ExpectClose(r.Stability.PressurePartial.KernSum, 0.1875, 1e-12, "kern sum, partial block");
+    ExpectClose(r.Stability.PressureBiaxial.KernSum, 0.1823917, 5e-7, "kern sum");
+    ExpectClose(r.Stability.PressurePartial.KernSum, 0.1823917, 5e-7, "kern sum, partial block");
     EXPECT_EQ(r.Stability.BiaxialCase, 0);
 }
 
 // A footing with binary-exact weights: 8 x 4 x 1 ft, 0.125 kcf concrete and soil, 1 ft cover,
 // 8 kips; a weightless centred pedestal brings 56 kips, so SumPz = 64 and N = 2 ksf.
-TEST(StabilityAnalysis, PressureCasesFollowTheRoundedEccentricities)
+TEST(StabilityAnalysis, PressureCasesFollowTheExactEccentricities)
 {
     struct Case {
         const char* Name;
         Real MyD, MxD;
         double Ex, Ey, P1, P2, P3, P4, Length1, Length2, AreaPct;
+        std::int32_t Lifted;  // bit k - 1 for Pk
     };
     const Case cases[] = {
-        // 8 / 64 = 0.125 -> 0.12 (half to even): (1 +- 6 x 0.12 / 8) x 2.
-        {"half to even down", 8, 0, 0.12, 0, 2.18, 2.18, 1.82, 1.82, 8, 4, 100},
-        // 24 / 64 = 0.375 -> 0.38: (1 +- 0.285) x 2.
-        {"half to even up", 24, 0, 0.38, 0, 2.57, 2.57, 1.43, 1.43, 8, 4, 100},
-        // 0.3 / 64 = 0.0047 -> 0: uniform.
-        {"below 0.005", 0.3L, 0, 0, 0, 2, 2, 2, 2, 8, 4, 100},
-        // Ex = -2 > L/6: triangle 2 x 64 / (2 x 3 x 4) = 5.333 over 3 x 2 = 6 ft, 6 x 4 / 32 = 75 %.
-        {"triangular x", -128, 0, -2, 0, 0, 0, 16.0 / 3, 16.0 / 3, 6, 4, 75},
+        // 8 / 64 = 0.125, not rounded to 0.12: (1 +- 6 x 0.125 / 8) x 2.
+        {"between hundredths", 8, 0, 0.125, 0, 2.1875, 2.1875, 1.8125, 1.8125, 8, 4, 100, 0},
+        // 24 / 64 = 0.375: (1 +- 0.28125) x 2.
+        {"three eighths", 24, 0, 0.375, 0, 2.5625, 2.5625, 1.4375, 1.4375, 8, 4, 100, 0},
+        // 0.3 / 64 = 0.0046875 is no longer uniform: (1 +- 0.003515625) x 2.
+        {"below 0.005", 0.3L, 0, 0.0046875, 0, 2.00703125, 2.00703125, 1.99296875, 1.99296875, 8, 4, 100, 0},
+        // Ex = -2 > L/6: triangle 2 x 64 / (2 x 3 x 4) = 5.333 over 3 x 2 = 6 ft, 6 x 4 / 32 = 75 %;
+        // the +x corners P1 and P2 lie beyond the 6 ft of contact: lifted.
+        {"triangular x", -128, 0, -2, 0, 0, 0, 16.0 / 3, 16.0 / 3, 6, 4, 75, 0b0011},
         // Ey = 32 / 64 = 0.5 <= B/6: (1 +- 6 x 0.5 / 4) x 2 = 3.5 and 0.5 on the +y side.
-        {"one-way y", 0, -32, 0, 0.5, 0.5, 3.5, 3.5, 0.5, 8, 4, 100},
-        // Ey = -1 > B/6: 2 x 64 / (1 x 3 x 8) = 5.333 over 3 x (2 - 1) = 3 ft, 8 x 3 / 32 = 75 %.
-        {"triangular y", 0, 64, 0, -1, 16.0 / 3, 0, 0, 16.0 / 3, 8, 3, 75},
+        {"one-way y", 0, -32, 0, 0.5, 0.5, 3.5, 3.5, 0.5, 8, 4, 100, 0},
+        // Ey = -1 > B/6: 2 x 64 / (1 x 3 x 8) = 5.333 over 3 x (2 - 1) = 3 ft, 8 x 3 / 32 = 75 %;
+        // the +y corners P2 and P3 have lifted.
+        {"triangular y", 0, 64, 0, -1, 16.0 / 3, 0, 0, 16.0 / 3, 8, 3, 75, 0b0110},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -207,6 +212,7 @@ TEST(StabilityAnalysis, PressureCasesFollowTheRoundedEccentricities)
                    {"BrgLy", &TStabilityData::BrgLy, c.Length2},
                    {"BearingAreaPct", &TStabilityData::BearingAreaPct, c.AreaPct}},
                   1e-12);
+        EXPECT_EQ(s.LiftedCorners, c.Lifted);
     }
 }
 
@@ -274,8 +280,10 @@ TEST(StabilityAnalysis, UpliftAndSurchargeSums)
                {"SumPzDown", &TStabilityData::SumPzDown, 116.5075},
                {"SumPzUplift", &TStabilityData::SumPzUplift, 20},
                {"FSUplift", &TStabilityData::FSUplift, 5.825375},
-               // Friction leaves the surcharge out: (150.5075 - 24) x 0.5, negative.
-               {"FrictX", &TStabilityData::FrictX, -63.25375}},
+               // Friction rests on the weights and the dead load less the upward wind, without
+               // the surcharge and the live load: 16.5075 + 100 - 20 = 96.5075; x 0.5, negative.
+               {"FrictionNormal", &TStabilityData::FrictionNormal, 96.5075},
+               {"FrictX", &TStabilityData::FrictX, -48.25375}},
               1e-9);
     EXPECT_EQ(r.Stability.Pedestals[0].PzWUp, 20);
     EXPECT_EQ(r.Stability.Pedestals[0].PzWDown, 0);
@@ -316,4 +324,75 @@ TEST(StabilityAnalysis, NoFootingPlanKeepsThePreviousResults)
     r.StabilityAnalysis();
     EXPECT_NEAR(static_cast<double>(r.Stability.SumPz), 16.08, 1e-12);
     EXPECT_NEAR(static_cast<double>(r.Stability.P1), 0.335, 1e-12);
+}
+
+TEST(StabilityAnalysis, FrictionRestsOnDeadLoadsAndWeights)
+{
+    // The example footing and pedestal weigh 16.08 + 0.4275 = 16.5075 kips and carry 100 kips
+    // dead: N = 116.5075 whatever live or downward wind load comes with it; an upward wind load
+    // of 20 kips leaves 96.5075. Friction 0.5 N resists a wind of 10 kips along +x (no passive).
+    struct Case {
+        const char* Name;
+        Real PzL, PzW;
+        double Normal;
+    };
+    for (const Case& c : {Case{"live load", -30, 0, 116.5075}, Case{"downward wind", 0, -20, 116.5075},
+                          Case{"upward wind", 0, 20, 96.5075}}) {
+        SCOPED_TRACE(c.Name);
+        TPMData r = ExampleFooting();
+        r.Stability.SlidingFriction = 0.5L;
+        TPedestal& p = AddCentredPedestal(r);
+        p.PzL = c.PzL;
+        p.PzW = c.PzW;
+        p.HxW = 10;
+        r.StabilityAnalysis();
+        ExpectAll(r.Stability,
+                  {{"FrictionNormal", &TStabilityData::FrictionNormal, c.Normal},
+                   {"FSSlidingX", &TStabilityData::FSSlidingX, 0.5 * c.Normal / 10}},
+                  1e-9);
+    }
+}
+
+TEST(StabilityAnalysis, ExampleFootingUnderStrongWindSlidesOnItsDeadLoad)
+{
+    // The English example's stability: 8 x 8 x 2 ft, 2 ft cover, 0.15 / 0.12 kcf, Kp = 3, u = 0.4;
+    // one centred 1.333 ft square pedestal 2 ft tall with D = 150, L = 100 kips, and 70 kips of
+    // wind along x. Passive: (3 x 0.12 x 4 + 3 x 0.12 x 2) x 2 / 2 x 8 = 17.28 kips. Friction on
+    // the weights 19.2 + 15.36 + 0.1066133 and the dead load: 0.4 x 184.666613 = 73.866645 kips.
+    // FS = (17.28 + 73.866645) / 70 = 1.3021: it fails (counting the live load it read 1.87).
+    TPMData r = Footing(8, 8, 2, 2, 0.15L, 0.12L);
+    r.Stability.Kp = 3;
+    r.Stability.SlidingFriction = 0.4L;
+    r.Stability.QAllowStab = 4.5L;
+    TPedestal& p = r.Stability.Pedestals[r.Stability.PedestalCount++];
+    p.Lpx = p.Lpy = 1.333L;
+    p.H = 2;
+    p.PzD = -150;
+    p.PzL = -100;
+    p.HxW = 70;
+    r.StabilityAnalysis();
+    ExpectAll(r.Stability, {{"FrictionNormal", &TStabilityData::FrictionNormal, 184.666613},
+                            {"PassX", &TStabilityData::PassX, -17.28},
+                            {"FSSlidingX", &TStabilityData::FSSlidingX, 1.3020949}});
+    const TStabilityChecks checks = StabilityChecks(r);
+    EXPECT_EQ(checks.SlidingX, TVerdict::Fail);
+    // Nothing pulls up and no wind acts along y: those checks do not apply, and fail nothing.
+    EXPECT_EQ(checks.Uplift, TVerdict::NotApplicable);
+    EXPECT_EQ(checks.SlidingY, TVerdict::NotApplicable);
+}
+
+TEST(StabilityAnalysis, ChecksThatDoNotApplyFailNothing)
+{
+    // The bare footing: 0.335 ksf everywhere against 0.5 ksf allowable, no load to overturn, slide
+    // or lift it. Every factor is N.A., not applicable, and the analysis passes.
+    TPMData r = ExampleFooting();
+    r.Stability.QAllowStab = 0.5L;
+    r.StabilityAnalysis();
+    const TStabilityChecks checks = StabilityChecks(r);
+    for (TVerdict v :
+         {checks.OverturningX, checks.OverturningY, checks.SlidingX, checks.SlidingY, checks.Uplift})
+        EXPECT_EQ(v, TVerdict::NotApplicable);
+    EXPECT_TRUE(checks.AllPass());
+    r.Stability.QAllowStab = 0.3L;  // a real failure still fails
+    EXPECT_FALSE(StabilityChecks(r).AllPass());
 }

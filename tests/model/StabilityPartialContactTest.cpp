@@ -24,8 +24,9 @@ TPMData LoadedFooting(Real L, Real B, Real load, Real ex, Real ey)
     return r;
 }
 
-// The pressure plane through the corners, integrated over the footing where it is positive:
-// total force and its centroid, by the midpoint rule.
+// The pressure plane through the corners of the partial-contact solution (extended to the lifted
+// corners), integrated over the footing where it is positive: total force and its centroid, by the
+// midpoint rule.
 struct TIntegral {
     double Force, X, Y;
 };
@@ -33,8 +34,9 @@ struct TIntegral {
 TIntegral IntegratePressure(const TStabilityData& s)
 {
     const double L = static_cast<double>(s.StabL), B = static_cast<double>(s.StabB);
-    const double p1 = static_cast<double>(s.P1), p2 = static_cast<double>(s.P2),
-                 p3 = static_cast<double>(s.P3);
+    const TPressureCase& plane = s.PressurePartial;
+    const double p1 = static_cast<double>(plane.P1), p2 = static_cast<double>(plane.P2),
+                 p3 = static_cast<double>(plane.P3);
     // P1 (+x, -y), P2 (+x, +y), P3 (-x, +y).
     const double slopeX = (p2 - p3) / L, slopeY = (p2 - p1) / B;
     const int n = 600;
@@ -73,7 +75,10 @@ TEST(StabilityPartialContact, SearchTakesTheFirstStepWhereBothInterceptsSettle)
     EXPECT_EQ(s.BiaxialCase, 1);
     EXPECT_GT(s.DistX, 12);
     EXPECT_GT(s.DistY, 8);
-    EXPECT_LT(s.P4, 0);  // the lifted corner shows a negative pressure
+    // The plane extended to P4 is negative there: that corner has lifted and bears 0.
+    EXPECT_LT(s.PressurePartial.P4, 0);
+    EXPECT_EQ(s.P4, 0);
+    EXPECT_EQ(s.LiftedCorners, 0b1000);
     const TIntegral carried = IntegratePressure(s);
     EXPECT_NEAR(carried.Force, 100, 0.5);
     EXPECT_NEAR(carried.X, 2.5, 0.0125);
@@ -101,9 +106,16 @@ TEST(StabilityPartialContact, ConvergedPressuresCarryTheResultantAtItsEccentrici
         }
         ++converged;
         ++cases[s.BiaxialCase];
-        // The corner pressures lie in one plane.
-        EXPECT_NEAR(static_cast<double>(s.P1 + s.P3 - s.P2 - s.P4), 0,
+        // The solution's corner values lie in one plane; the corners where it is negative have
+        // lifted and bear 0, the others bear its value.
+        const TPressureCase& plane = s.PressurePartial;
+        EXPECT_NEAR(static_cast<double>(plane.P1 + plane.P3 - plane.P2 - plane.P4), 0,
                     1e-9 * std::fabs(static_cast<double>(s.QGross)));
+        const Real solved[4] = {plane.P1, plane.P2, plane.P3, plane.P4}, shown[4] = {s.P1, s.P2, s.P3, s.P4};
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(s.CornerLifted(k + 1), solved[k] <= 0);
+            EXPECT_EQ(shown[k], s.CornerLifted(k + 1) ? 0 : solved[k]);
+        }
         const TIntegral carried = IntegratePressure(s);
         const double pz = static_cast<double>(s.SumPz);
         const double ex = static_cast<double>(s.Ex), ey = static_cast<double>(s.Ey);

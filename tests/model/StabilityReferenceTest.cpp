@@ -29,7 +29,7 @@ struct Ref {
     LD mrxFS, mrx, mox, fsx, mryFS, mry, moy, fsy;
     LD hxd, passX, frictX, hxw, fsSx, hyd, passY, frictY, hyw, fsSy;
     LD downLoads, windUp, down, uplift, fsU;
-    int biaxial = 0, step = 0;
+    int biaxial = 0, step = 0, lifted = 0;
     LD kern = NAN;
     LD distX = NAN, distY = NAN, l1 = NAN, l2 = NAN, pct = NAN, p[4] = {NAN, NAN, NAN, NAN}, qg = NAN,
        qn = NAN;
@@ -68,8 +68,8 @@ Ref Reference(LD L, LD B, LD T, LD D, LD gc, LD gs, LD Kp, LD u, LD q, LD refX, 
     o.pz = o.fss + o.sumFz;
     o.mx = R(mx, 6);
     o.my = R(my, 6);
-    o.ex = o.pz != 0 ? R(o.my / o.pz, 2) : 0;
-    o.ey = o.pz != 0 ? R(-o.mx / o.pz, 2) : 0;
+    o.ex = o.pz != 0 ? o.my / o.pz : 0;
+    o.ey = o.pz != 0 ? -o.mx / o.pz : 0;
 
     LD wy = 0, wx = 0, wz = 0;
     o.mrx = o.mox = o.mry = o.moy = 0;
@@ -97,16 +97,19 @@ Ref Reference(LD L, LD B, LD T, LD D, LD gc, LD gs, LD Kp, LD u, LD q, LD refX, 
         o.moy = 0;
     o.fsy = fabsl(o.moy) > 1e-16L ? fabsl(o.mry / o.moy) : NAN;
 
-    LD live = 0;
+    LD live = 0, windDown = 0;
     o.hxd = o.hyd = o.hxw = o.hyw = o.downLoads = o.windUp = 0;
     for (const Ped& p : peds) {
         o.hxd += p.hxd, o.hyd += p.hyd, o.hxw += p.hxw, o.hyw += p.hyw;
         o.downLoads += std::min<LD>(p.pd, 0) + std::min<LD>(p.pw, 0);
         o.windUp += std::max<LD>(p.pw, 0);
         live += p.pl;
+        windDown += std::min<LD>(p.pw, 0);
     }
     const LD pass = (Kp * gs * (D + T) + Kp * gs * D) * T / 2;
-    const LD fr = o.pz > 0 ? (o.pz - o.sur) * u : 0;
+    // Friction on the weights and dead loads: no surcharge, no live load, no downward wind.
+    const LD normal = o.pz - o.sur + live + windDown;
+    const LD fr = normal > 0 ? normal * u : 0;
     const LD signX = o.hxw >= 0 ? -1 : 1, signY = o.hyw >= 0 ? -1 : 1;
     o.passX = signX * pass * B, o.frictX = signX * fr;
     o.fsSx = o.hxw != 0 ? fabsl((o.hxd + o.passX + o.frictX) / o.hxw) : NAN;
@@ -215,6 +218,10 @@ Ref Reference(LD L, LD B, LD T, LD D, LD gc, LD gs, LD Kp, LD u, LD q, LD refX, 
             }
         }
     }
+    // A corner outside the contact zone has lifted: no tension in the soil.
+    for (int k = 0; k < 4 && o.pct < 100; ++k)
+        if (o.p[k] <= 0)
+            o.p[k] = 0, o.lifted |= 1 << k;
     o.qg = std::max(std::max(o.p[0], o.p[1]), std::max(o.p[2], o.p[3]));
     o.qn = std::max<LD>(0, o.qg - (D + T) * gs);
     return o;
@@ -329,6 +336,11 @@ TEST(StabilityReference, AgreesWithTheFormulasOverRandomInputs)
         check("SumPzUplift", s.SumPzUplift, e.uplift);
         check("FSUplift", s.FSUplift, e.fsU);
         check("KernSum", s.PressurePartial.KernSum, e.kern);
+        // What the search gives is compared at its conditioning.
+        for (int i = 0; i < 30; ++i)
+            if (!std::isnan(e.iterX[i]))
+                check.conditioning =
+                    std::max(check.conditioning, fabsl(e.iterX[i] / L) + fabsl(e.iterY[i] / B));
         check("DistX", s.DistX, e.distX);
         check("DistY", s.DistY, e.distY);
         check("BrgLx", s.BrgLx, e.l1);
@@ -342,11 +354,7 @@ TEST(StabilityReference, AgreesWithTheFormulasOverRandomInputs)
         check("QNet", s.QNet, e.qn);
         EXPECT_EQ(s.BiaxialCase, e.biaxial) << "trial " << trial;
         EXPECT_EQ(s.ContactStep, e.step) << "trial " << trial;
-        check.conditioning = 1;
-        for (int i = 0; i < 30; ++i)
-            if (!std::isnan(e.iterX[i]))
-                check.conditioning =
-                    std::max(check.conditioning, fabsl(e.iterX[i] / L) + fabsl(e.iterY[i] / B));
+        EXPECT_EQ(s.LiftedCorners, e.lifted) << "trial " << trial;
         for (int i = 0; i < 30; ++i) {
             check("Xnew", s.Iterations[i].Xnew, e.iterX[i]);
             check("Ynew", s.Iterations[i].Ynew, e.iterY[i]);

@@ -31,7 +31,9 @@ TEST_F(TWindowTest, ContinuousHidesStabilityAndShowsTheWallLoad)
     EXPECT_EQ(W().Control<QLabel>("Label64Unit")->text(), "kN/m");
 }
 
-TEST_F(TWindowTest, NoPedestalsLeavesTheFactorsOfSafetyUndefinedAndRed)
+// Nothing drives the checks: the factors are undefined and the checks do not apply, so they read
+// "N.A." in the normal colour.
+TEST_F(TWindowTest, NoPedestalsLeavesTheFactorsOfSafetyUndefinedAndNotApplicable)
 {
     Choose("ComboBox2", 1);
     D().Stability.PedestalCount = 0;
@@ -40,7 +42,7 @@ TEST_F(TWindowTest, NoPedestalsLeavesTheFactorsOfSafetyUndefinedAndRed)
     W().Recalculate();
     for (const char* name : {"Edit97", "Edit98", "Edit99", "Edit100", "Edit101"}) {
         EXPECT_EQ(Edit(name)->text(), "N.A.") << name;
-        EXPECT_TRUE(Edit(name)->IsFailing()) << name;
+        EXPECT_FALSE(Edit(name)->IsFailing()) << name;
     }
 }
 
@@ -93,7 +95,7 @@ class TSquareChecksTest : public TWindowTest {
 TEST_F(TSquareChecksTest, TenBarsPassRatioSpacingShearAndPressure)
 {
     // d1 = 20.625 in, As1 = 4.40 in^2 >= 0.0018 x 96 x 24 = 4.147 in^2, s = 9.167 in within 1 to 18 in,
-    // phiMn1 = 400.37 k-ft, phiVc1 = 98.05 kips (ACI 318-19 22.5.5.1(c)) > Vu1 = 73.27 kips.
+    // phiMn1 = 400.37 k-ft, phiVc1 = 98.05 kips (ACI 318-19 22.5.5.1(c)) > Vu1 = 68.62 kips.
     ShowSquareFooting(10);
     EXPECT_EQ(Edit("Edit73")->text(), "20.62");  // 20.625 exactly: the half goes to the even digit
     EXPECT_EQ(Edit("Edit75")->text(), "0.0022");
@@ -109,7 +111,7 @@ TEST_F(TSquareChecksTest, TwoBarsFailRatioSpacingAndMoment)
 {
     // As1 = 2 x 0.44 = 0.88 in^2 < 0.0018 x 96 x 24 = 4.147 in^2; clear spacing (96 - 6 - 1.5) / 1 = 88.5 in
     // > 18 in; phiMn1 = 0.9 x 2 x 0.44 x 60 x (20.625 - 0.081) / 12 = 81.4 k-ft, below Mu1 (the
-    // factored pressure of 5.6725 ksf on the 3.333 ft cantilever gives at least 252 k-ft).
+    // net factored pressure of 5.3125 ksf on the 3.333 ft cantilever gives 236 k-ft).
     ShowSquareFooting(2);
     for (const char* name : {"Edit75", "Edit76", "Edit77", "Edit78", "Edit81", "Edit82"})
         EXPECT_TRUE(Edit(name)->IsFailing()) << name;
