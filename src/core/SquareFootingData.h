@@ -25,15 +25,21 @@ struct TSquareFootingData {
 
     // Results of the square footing design; index 1 belongs to the bars parallel to Dimension 1.
     Real QService = 0;   // induced soil pressure at service level: ksf ; kPa
-    Real QFactored = 0;  // induced soil pressure with ACI load factors: ksf ; kPa
+    Real QFactored = 0;  // net factored soil pressure, max(1.4 D, 1.2 D + 1.6 L) / area: ksf ; kPa
     Real EffDepth1 = 0;  // effective depths: in ; mm
     Real EffDepth2 = 0;
     Real Rho1 = 0;  // reinforcement ratios; NaN when the effective depth is 0
     Real Rho2 = 0;
     Real BarSpacing1 = 0;  // clear spacing between adjacent bars: in ; mm
     Real BarSpacing2 = 0;
-    Real PhiMn1 = 0;  // design flexural strength: k-ft ; kN-m
+    Real PhiMn1 = 0;  // design flexural strength by strain compatibility: k-ft ; kN-m
     Real PhiMn2 = 0;
+    Real NeutralAxis1 = 0;  // neutral axis depth c: in ; mm
+    Real NeutralAxis2 = 0;
+    Real StrainT1 = 0;  // net tensile strain of the bars
+    Real StrainT2 = 0;
+    Real PhiFlexure1 = 0;  // strength reduction factor of flexure, from the strain
+    Real PhiFlexure2 = 0;
     Real Mu1 = 0;  // ultimate moment at the column face: k-ft ; kN-m
     Real Mu2 = 0;
     Real PhiVc1 = 0;  // design one-way shear strength, ACI 318-19 22.5.5.1(c): kip ; kN
@@ -47,7 +53,7 @@ struct TSquareFootingData {
     Real PunchPerimeter = 0;  // bo of the critical section at d/2 from the column faces: in ; mm
     Real PhiVcPunch = 0;      // design two-way shear strength: kip ; kN
     Real VuPunch = 0;         // factored two-way shear; 0 when the section lies beyond the footing
-    Real PuColumn = 0;        // factored column load 1.2 D + 1.6 L: kip ; kN
+    Real PuColumn = 0;        // factored column load, max(1.4 D, 1.2 D + 1.6 L): kip ; kN
     Real PhiBearing = 0;      // design bearing strength of the column on the footing: kip ; kN
     Real DevLength1 = 0;      // development length of the bars: in ; mm
     Real DevLength2 = 0;
@@ -81,6 +87,12 @@ struct TSquareFootingData {
         v.Result("BarSpacing2", BarSpacing2);
         v.Result("PhiMn1", PhiMn1);
         v.Result("PhiMn2", PhiMn2);
+        v.Result("NeutralAxis1", NeutralAxis1);
+        v.Result("NeutralAxis2", NeutralAxis2);
+        v.Result("StrainT1", StrainT1);
+        v.Result("StrainT2", StrainT2);
+        v.Result("PhiFlexure1", PhiFlexure1);
+        v.Result("PhiFlexure2", PhiFlexure2);
         v.Result("Mu1", Mu1);
         v.Result("Mu2", Mu2);
         v.Result("PhiVc1", PhiVc1);

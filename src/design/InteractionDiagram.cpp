@@ -8,24 +8,22 @@
 
 namespace {
 
-// Concrete strength factor of the rectangular stress block, limited to 0.65 .. 0.85.
-Real Beta1(const TPMData& record)
-{
-    const Real fc = record.Continuous.Fc;
-    Real beta = record.Units == 1 ? 0.85L - 0.05L * (fc - 28) / 7 : 0.85L - 0.05L * (fc - 4);
-    if (beta < 0.65L)
-        beta = 0.65L;
-    if (beta > 0.85L)
-        beta = 0.85L;
-    return beta;
-}
-
 Real SteelStrain(Real ecu, Real c, Real d)
 {
     return c == 0 ? 0 : ecu * (c - d) / c;
 }
 
 }  // namespace
+
+Real StressBlockFactor(Real fc, bool si)
+{
+    Real beta = si ? 0.85L - 0.05L * (fc - 28) / 7 : 0.85L - 0.05L * (fc - 4);
+    if (beta < 0.65L)
+        beta = 0.65L;
+    if (beta > 0.85L)
+        beta = 0.85L;
+    return beta;
+}
 
 Real StrengthReductionFactor(Real epsT, Real epsTy)
 {
@@ -55,7 +53,7 @@ void BuildInteractionDiagram(TPMData& record)
     g.Es = static_cast<double>(record.UnitValue(200000, 29000));
     g.Ecu = 0.003;
     g.F85 = static_cast<double>(0.85L * cd.Fc);
-    g.Beta1 = static_cast<double>(Beta1(record));
+    g.Beta1 = static_cast<double>(StressBlockFactor(record.Continuous.Fc, record.Units == 1));
     if (sw.Layers == 2) {
         // Two layers: only the layer at depth d enters the diagram.
         const Real db = FindRebar(record, sw.VertBarSize).Diameter;

@@ -18,6 +18,10 @@ void BuildInteractionDiagram(TPMData& record);
 // point 0; a load above point 10 is extrapolated along the last segment.
 Real MomentStrengthAtLoad(const TContinuousData& continuous, Real p);
 
+// ACI 318-19 22.2.2.4.3: beta1 of the equivalent stress block, 0.85 up to 4 ksi (28 MPa), less
+// 0.05 per 1 ksi (7 MPa) above, at least 0.65. f'c in ksi, or MPa when si.
+Real StressBlockFactor(Real fc, bool si);
+
 // ACI 318-19 Table 21.2.2, tied members: 0.65 up to the yield strain epsTy of the extreme
 // tension steel, 0.9 from epsTy + 0.003, linear between. epsT is the tension strain (positive).
 Real StrengthReductionFactor(Real epsT, Real epsTy);

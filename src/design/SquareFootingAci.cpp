@@ -5,6 +5,7 @@
 
 #include "core/PMClasses.h"
 #include "core/Units.h"
+#include "design/InteractionDiagram.h"
 #include "design/RebarTables.h"
 
 namespace {
@@ -64,10 +65,45 @@ TPunchingShear PunchingShear(const TPunchingInput& in, bool si)
     return r;
 }
 
-TColumnBearing ColumnBearing(Real dead, Real live, Real fc, Real c1, Real c2, bool si)
+TFactoredLoad FactoredColumnLoad(Real dead, Real live)
+{
+    TFactoredLoad r;
+    const Real deadOnly = 1.4L * dead, gravity = 1.2L * dead + 1.6L * live;
+    r.DeadOnly = deadOnly > gravity;
+    r.Pu = r.DeadOnly ? deadOnly : gravity;
+    return r;
+}
+
+TFlexure Flexure(Real as, Real fy, Real fc, Real width, Real depth, bool si)
+{
+    TFlexure r;
+    r.Beta1 = StressBlockFactor(fc, si);
+    if (!(as > 0 && fy > 0 && fc > 0 && width > 0 && depth > 0)) {
+        r.C = r.StrainT = r.Fs = r.Phi = NaN();
+        return r;  // no section or no steel: no strength
+    }
+    constexpr Real kEcu = 0.003L;
+    const Real es = si ? 200000 : 29000;  // MPa ; ksi (20.2.2.2)
+    const Real block = 0.85L * fc * width * r.Beta1;
+    // Yielding steel first; where the strain at that depth stays below yield, the steel is elastic
+    // and block c^2 + As Es ecu c - As Es ecu d = 0 gives c.
+    r.C = as * fy / block;
+    r.Fs = fy;
+    if (kEcu * (depth - r.C) / r.C < fy / es) {
+        const Real k = as * es * kEcu;
+        r.C = (-k + std::sqrt(k * k + 4 * block * k * depth)) / (2 * block);
+        r.Fs = es * kEcu * (depth - r.C) / r.C;
+    }
+    r.StrainT = kEcu * (depth - r.C) / r.C;
+    r.Phi = StrengthReductionFactor(r.StrainT, fy / es);
+    r.PhiMn = r.Phi * as * r.Fs * (depth - r.Beta1 * r.C / 2);
+    return r;
+}
+
+TColumnBearing ColumnBearing(Real pu, Real fc, Real c1, Real c2, bool si)
 {
     TColumnBearing r;
-    r.Pu = 1.2L * dead + 1.6L * live;
+    r.Pu = pu;
     r.PhiBn = kPhiBearing * 0.85L * fc * c1 * c2 / (si ? 1000 : 1);
     return r;
 }
@@ -97,14 +133,18 @@ TSquareFootingAci SquareFootingAci(const TPMData& record)
     TSquareFootingAci a;
     a.Si = record.Units == usSI;
     a.RootFc = RootFc(q.Fc, a.Si);
+    a.Load = FactoredColumnLoad(q.AxialDeadLoad, q.AxialLiveLoad);
     const Real b1 = q.FootingDim1, b2 = q.FootingDim2;
+    const Real ab = FindRebar(record, q.FootingBarSize).Area;
+    a.Flexure1 = Flexure(q.NumBars1 * ab, q.Fy, q.Fc, b2, q.EffDepth1, a.Si);
+    a.Flexure2 = Flexure(q.NumBars2 * ab, q.Fy, q.Fc, b1, q.EffDepth2, a.Si);
     a.Shear1 = OneWayShear(q.Fc, q.Rho1, b2, q.EffDepth1, a.Si);
     a.Shear2 = OneWayShear(q.Fc, q.Rho2, b1, q.EffDepth2, a.Si);
     a.AsMin1 = kMinSteelRatio * b2 * q.FootingThickness;
     a.AsMin2 = kMinSteelRatio * b1 * q.FootingThickness;
     a.Punch = PunchingShear({b1, b2, q.ColumnDim1, q.ColumnDim2, q.EffDepth1, q.EffDepth2, q.Fc, q.QFactored},
                             a.Si);
-    a.Bearing = ColumnBearing(q.AxialDeadLoad, q.AxialLiveLoad, q.Fc, q.ColumnDim1, q.ColumnDim2, a.Si);
+    a.Bearing = ColumnBearing(a.Load.Pu, q.Fc, q.ColumnDim1, q.ColumnDim2, a.Si);
     const Real db = FindRebar(record, q.FootingBarSize).Diameter;
     a.Dev1 = Development({q.Fc, q.Fy, db, q.BarSpacing1, q.ClearCover, b1, q.ColumnDim1}, a.Si);
     a.Dev2 = Development({q.Fc, q.Fy, db, q.BarSpacing2, q.ClearCover, b2, q.ColumnDim2}, a.Si);

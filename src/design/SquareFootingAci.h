@@ -45,13 +45,37 @@ struct TPunchingInput {
 };
 TPunchingShear PunchingShear(const TPunchingInput& in, bool si);
 
+// The factored column load: the larger of 1.4 D (5.3.1a) and 1.2 D + 1.6 L (5.3.1b).
+struct TFactoredLoad {
+    Real Pu = 0;            // kips ; kN
+    bool DeadOnly = false;  // 1.4 D governs
+    const char* Name() const { return DeadOnly ? "1.4D, 5.3.1a" : "1.2D + 1.6L, 5.3.1b"; }
+};
+TFactoredLoad FactoredColumnLoad(Real dead, Real live);
+
+// Flexure of a singly reinforced rectangular section by strain compatibility (22.2): the
+// equivalent stress block with beta1 of 22.2.2.4.3, the neutral axis from equilibrium
+// 0.85 f'c b beta1 c = As fs with fs = min(fy, Es eps_s), eps_cu = 0.003, and phi from the net
+// tensile strain by Table 21.2.2.
+struct TFlexure {
+    Real Beta1 = 0;
+    Real C = 0;        // neutral axis depth: in ; mm
+    Real StrainT = 0;  // net tensile strain of the bars, 0.003 (d - c) / c
+    Real Fs = 0;       // steel stress: ksi ; MPa
+    Real Phi = 0;
+    Real PhiMn = 0;  // phi As fs (d - beta1 c / 2): kip-in ; N-mm
+};
+TFlexure Flexure(Real as, Real fy, Real fc, Real width, Real depth, bool si);
+// The least net tensile strain of a slab or beam section, 7.3.3.1 and 8.3.3.1.
+inline constexpr Real kMinNetTensileStrain = 0.004L;
+
 // Bearing of the column on the footing, 22.8.3.2: the column's concrete taken at the footing's f'c;
 // the footing side with its factor sqrt(A2/A1) >= 1 is never the weaker.
 struct TColumnBearing {
-    Real Pu = 0;     // 1.2 D + 1.6 L (5.3.1b): kips ; kN
+    Real Pu = 0;     // the factored column load: kips ; kN
     Real PhiBn = 0;  // 0.65 x 0.85 f'c c1 c2: kips ; kN
 };
-TColumnBearing ColumnBearing(Real dead, Real live, Real fc, Real c1, Real c2, bool si);
+TColumnBearing ColumnBearing(Real pu, Real fc, Real c1, Real c2, bool si);
 
 // Development length of straight, uncoated bottom bars in tension, Table 25.4.2.3 (psi_t = psi_e = 1).
 struct TDevelopment {
@@ -76,6 +100,8 @@ TDevelopment Development(const TDevelopmentInput& in, bool si);
 struct TSquareFootingAci {
     bool Si = false;
     Real RootFc = 0;
+    TFactoredLoad Load;
+    TFlexure Flexure1, Flexure2;  // bars parallel to Dimension 1 (width B2), to Dimension 2 (width B1)
     TOneWayShear Shear1, Shear2;
     Real AsMin1 = 0, AsMin2 = 0;  // 0.0018 x the gross section: 0.0018 B2 T and 0.0018 B1 T
     TPunchingShear Punch;

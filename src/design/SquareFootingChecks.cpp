@@ -30,6 +30,8 @@ TSquareFootingChecks SquareFootingChecks(const TPMData& record)
     c.Spacing2 = spacingOk(q.BarSpacing2);
     c.Moment1 = q.Mu1 <= q.PhiMn1;
     c.Moment2 = q.Mu2 <= q.PhiMn2;
+    c.TensionStrain1 = q.StrainT1 >= kMinNetTensileStrain;
+    c.TensionStrain2 = q.StrainT2 >= kMinNetTensileStrain;
     c.Shear1 = shearOk(q.Vu1, q.PhiVc1);
     c.Shear2 = shearOk(q.Vu2, q.PhiVc2);
     c.ShearBeyondEdge1 = q.Vu1 == 0;

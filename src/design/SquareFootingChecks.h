@@ -22,6 +22,7 @@ struct TSquareFootingChecks {
     bool Rho1 = false, Rho2 = false;                          // minimum steel: As >= AsMin = 0.0018 b T
     bool Spacing1 = false, Spacing2 = false;                  // SpacingMin <= s <= SpacingMax
     bool Moment1 = false, Moment2 = false;                    // Mu <= phi Mn
+    bool TensionStrain1 = false, TensionStrain2 = false;      // et >= 0.004: a tension-controlled slab
     bool Shear1 = false, Shear2 = false;                      // Vu <= phi Vc, or Vu = 0
     bool ShearBeyondEdge1 = false, ShearBeyondEdge2 = false;  // Vu = 0: show kShearPlaneBeyondEdgeText
     bool Punch = false;                                       // VuPunch <= PhiVcPunch, or VuPunch = 0
@@ -32,8 +33,8 @@ struct TSquareFootingChecks {
 
     bool AllPass() const
     {
-        return QService && Rho1 && Rho2 && Spacing1 && Spacing2 && Moment1 && Moment2 && Shear1 && Shear2 &&
-               Punch && Bearing && Development1 && Development2;
+        return QService && Rho1 && Rho2 && Spacing1 && Spacing2 && Moment1 && Moment2 && TensionStrain1 &&
+               TensionStrain2 && Shear1 && Shear2 && Punch && Bearing && Development1 && Development2;
     }
 };
 

@@ -13,7 +13,7 @@ namespace {
 // across `width` (B2), sit at effective depth `depth` and resist the cantilever beyond the column
 // face of dimension `column` (c1).
 struct TDirection {
-    Real Rho, Spacing, PhiMn, Mu, Vu;
+    Real Rho, Spacing, Mu, Vu;
 };
 
 struct TSectionData {
@@ -21,7 +21,7 @@ struct TSectionData {
     Real m;           // kip-in per kip-ft or N-mm per kN-m
     Real db, Ab;      // bar diameter and area
     Real fc, fy, cc;  // material strengths, clear cover
-    Real qu;          // factored soil pressure: ksf ; kPa
+    Real qu;          // net factored soil pressure: ksf ; kPa
 };
 
 TDirection Direction(const TSectionData& s, Real span, Real width, Real column, Real depth, Real bars)
@@ -32,8 +32,6 @@ TDirection Direction(const TSectionData& s, Real span, Real width, Real column, 
     r.Rho = depth == 0 ? NaN() : as / (width * depth);
     // Bar centres spread between the covers; a single bar has no spacing.
     r.Spacing = bars == 1 ? NaN() : (width - 2 * s.cc - s.db) / (bars - 1) - s.db;
-    // phi Mn = 0.9 As Fy (d - a/2), a/2 = As Fy / (1.7 f'c b).
-    r.PhiMn = 0.9L * as * s.fy * (depth - as * s.fy / (1.7L * s.fc * width)) / s.m;
     // The overhang beyond the column face is a cantilever under the uniform factored pressure.
     const Real overhang = (span - column) / (2 * s.k);
     const Real strip = s.qu * (width / s.k);
@@ -73,7 +71,9 @@ void TPMData::SquareFootingDesign()
     const Real ownWeight = b1 * b2 * t * gammaC / (s.k * s.k * s.k);
     const Real dead = q.AxialDeadLoad, live = q.AxialLiveLoad;
     q.QService = (dead + live + ownWeight) * areaFactor / (b1 * b2);
-    q.QFactored = (1.2L * (dead + ownWeight) + 1.6L * live) * areaFactor / (b1 * b2);
+    // The footing's own weight (and the soil on it) bears straight on the soil below and bends
+    // nothing: flexure and shear take the net pressure of the factored column load.
+    q.QFactored = FactoredColumnLoad(dead, live).Pu * areaFactor / (b1 * b2);
     s.qu = q.QFactored;
 
     // The bars parallel to Dimension 1 form the bottom layer; the second layer lies on them.
@@ -86,8 +86,6 @@ void TPMData::SquareFootingDesign()
     q.Rho2 = d2.Rho;
     q.BarSpacing1 = d1.Spacing;
     q.BarSpacing2 = d2.Spacing;
-    q.PhiMn1 = d1.PhiMn;
-    q.PhiMn2 = d2.PhiMn;
     q.Mu1 = d1.Mu;
     q.Mu2 = d2.Mu;
     q.Vu1 = d1.Vu;
@@ -95,6 +93,14 @@ void TPMData::SquareFootingDesign()
 
     // The ACI 318-19 strength checks beyond flexure, from the section results written above.
     const TSquareFootingAci aci = SquareFootingAci(*this);
+    q.PhiMn1 = aci.Flexure1.PhiMn / s.m;
+    q.PhiMn2 = aci.Flexure2.PhiMn / s.m;
+    q.NeutralAxis1 = aci.Flexure1.C;
+    q.NeutralAxis2 = aci.Flexure2.C;
+    q.StrainT1 = aci.Flexure1.StrainT;
+    q.StrainT2 = aci.Flexure2.StrainT;
+    q.PhiFlexure1 = aci.Flexure1.Phi;
+    q.PhiFlexure2 = aci.Flexure2.Phi;
     q.PhiVc1 = aci.Shear1.PhiVc;
     q.PhiVc2 = aci.Shear2.PhiVc;
     q.As1 = q.NumBars1 * s.Ab;

@@ -67,7 +67,10 @@ class TSquareListingWriter {
     {
         L_.AddHeading("Soil Pressure");
         Add("qs", With(U_.Pressure, "(D + L + Wf)"), Q_.QService, 3);
-        Add("qu", With(U_.Pressure, "(1.2(D + Wf) + 1.6L, 5.3.1b)"), Q_.QFactored, 3);
+        Add("Pu", With(U_.Force, std::string("(") + A_.Load.Name() + ": the larger of 1.4D and 1.2D + 1.6L)"),
+            A_.Load.Pu);
+        Add("qu", With(U_.Pressure, "(Pu / (B1 B2), net: the footing's weight bends nothing)"), Q_.QFactored,
+            3);
         L_.AddBlank();
     }
 
@@ -97,14 +100,25 @@ class TSquareListingWriter {
 
     void Flexure()
     {
-        L_.AddHeading("Flexure, 22.2");
-        Add("phi Mn1", With(U_.Moment, "(phi = 0.9, 21.2.2)"), Q_.PhiMn1);
-        Add("Mu1", With(U_.Moment, "(at column face, 13.2.7.1)"), Q_.Mu1);
-        Add("phi Mn2", With(U_.Moment, "(phi = 0.9, 21.2.2)"), Q_.PhiMn2);
-        Add("Mu2", With(U_.Moment, "(at column face, 13.2.7.1)"), Q_.Mu2);
+        L_.AddHeading("Flexure, 22.2 (strain compatibility)");
+        Add("beta1", "(22.2.2.4.3)", A_.Flexure1.Beta1);
+        FlexureOfDirection("1", A_.Flexure1, Q_.PhiMn1, Q_.Mu1);
+        FlexureOfDirection("2", A_.Flexure2, Q_.PhiMn2, Q_.Mu2);
         Note("Mu1 <= phi Mn1" + Verdict(C_.Moment1));
         Note("Mu2 <= phi Mn2" + Verdict(C_.Moment2));
+        Note("et1 >= 0.004 (7.3.3.1, 8.3.3.1)" + Verdict(C_.TensionStrain1));
+        Note("et2 >= 0.004 (7.3.3.1, 8.3.3.1)" + Verdict(C_.TensionStrain2));
         L_.AddBlank();
+    }
+
+    void FlexureOfDirection(const std::string& n, const TFlexure& f, Real phiMn, Real mu)
+    {
+        Add("c" + n, With(U_.Length, "(0.85 f'c b beta1 c = As fs)"), f.C, 3);
+        Add("et" + n, "(0.003 (d - c) / c)", f.StrainT, 5);
+        Add("fs" + n, With(A_.Si ? "MPa" : "ksi", "(min(fy, Es et))"), f.Fs);
+        Add("phi" + n, "(from et, Table 21.2.2)", f.Phi, 3);
+        Add("phi Mn" + n, With(U_.Moment, "(phi As fs (d - beta1 c/2))"), phiMn);
+        Add("Mu" + n, With(U_.Moment, "(qu at the column face, 13.2.7.1)"), mu);
     }
 
     void OneWayShear()
@@ -152,7 +166,7 @@ class TSquareListingWriter {
     void Bearing()
     {
         L_.AddHeading("Column Bearing, 22.8.3.2");
-        Add("Pu", With(U_.Force, "(1.2D + 1.6L, 5.3.1b)"), Q_.PuColumn);
+        Add("Pu", With(U_.Force, std::string("(") + A_.Load.Name() + ")"), Q_.PuColumn);
         Add("phi Bn", With(U_.Force, "(0.65 x 0.85 f'c A1, 21.2.1)"), Q_.PhiBearing);
         if (C_.Bearing) {
             Note("Pu <= phi Bn: OK");

@@ -67,8 +67,10 @@ TEST(DesignRowsTest, SquareFootingRowsShowTheWorkedExample)
     // As = 10 x 0.44 = 4.400 in^2 >= AsMin = 0.0018 x 96 x 24 = 4.147 in^2.
     // Two-way shear 22.6: d = 20.25 in, bo = 4 x (16 + 20.25) = 145 in, beta = 1, 40 d / bo = 5.59,
     //   vc = 4 sqrt(4000) = 252.98 psi, phiVc = 0.75 x 252.98 x 145 x 20.25 / 1000 = 557.11 kips;
-    //   qu = (1.2 x (150 + 19.2) + 1.6 x 100) / 64 = 5.6725 ksf,
-    //   Vu = 5.6725 x (96^2 - 36.25^2) / 144 = 311.28 kips.
+    //   net qu = (1.2 x 150 + 1.6 x 100) / 64 = 5.3125 ksf,
+    //   Vu = 5.3125 x (96^2 - 36.25^2) / 144 = 291.52 kips.
+    // Flexure 22.2: c1 = 4.4 x 60 / (0.85 x 4 x 96 x 0.85) = 0.9516 in, et = 0.003 x (20.625 -
+    //   0.9516) / 0.9516 = 0.0620 >= 0.004; et2 = 0.003 x (19.875 - 0.9516) / 0.9516 = 0.0597.
     // Bearing 22.8.3.2: Pu = 1.2 x 150 + 1.6 x 100 = 340 kips, phiBn = 0.65 x 0.85 x 4 x 16^2 = 565.76.
     // Development 25.4.2.3: ld = 60000 / (25 x sqrt(4000)) x 0.75 = 28.46 in (clear spacing 9.17 in
     //   >= 2 db, cover 3 in >= db); available (96 - 16) / 2 - 3 = 37 in.
@@ -84,7 +86,8 @@ TEST(DesignRowsTest, SquareFootingRowsShowTheWorkedExample)
         {"Edit_SQR3", "4.147", "in^2", TVerdict::NotApplicable},
         {"Edit_SQR5", "145.00", "in", TVerdict::NotApplicable},
         {"Edit_SQR6", "557.11", "kip", TVerdict::NotApplicable},
-        {"Edit_SQR7", "311.28", "kip", TVerdict::Pass},
+        {"Edit_SQR7", "291.52", "kip", TVerdict::Pass},
+        {"Edit_SQR14", "0.0620", "", TVerdict::Pass},
         {"Edit_SQR8", "340.00", "kip", TVerdict::Pass},
         {"Edit_SQR9", "565.76", "kip", TVerdict::NotApplicable},
         {"Edit_SQR10", "28.46", "in", TVerdict::Pass},
@@ -97,6 +100,8 @@ TEST(DesignRowsTest, SquareFootingRowsShowTheWorkedExample)
         EXPECT_EQ(row.Unit, e.Unit);
         EXPECT_EQ(row.Cells[0].Verdict, e.Verdict);
     }
+    EXPECT_EQ(RowOf(model, "Edit_SQR14").Cells[1].Text, "0.0597");
+    EXPECT_EQ(RowOf(model, "Edit_SQR14").Cells[1].Verdict, TVerdict::Pass);
     EXPECT_FALSE(RowOf(model, "lblPunchingBeyondEdge").Visible);
 }
 

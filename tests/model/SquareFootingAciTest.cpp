@@ -31,16 +31,18 @@ class SquareFootingAciTest : public ::testing::Test {
 
 TEST_F(SquareFootingAciTest, EnglishExampleByHand)
 {
-    // Hand calculation (sqrt(4000) = 63.2456 psi; qu = 5.6725 ksf, d1 = 20.625, d2 = 19.875 in):
+    // Hand calculation (sqrt(4000) = 63.2456 psi; net qu = 340 / 64 = 5.3125 ksf, d1 = 20.625,
+    // d2 = 19.875 in):
     // rho1 = 4.40 / (96 x 20.625) = 0.0022222, 8 rho1^(1/3) = 1.04396 (< 5);
     //   phi Vc1 = 0.75 x 1.04396 x 63.2456 x 96 x 20.625 / 1000 = 98.049 kips (Vu1 = 73.27);
     //   rho2 = 4.40 / (96 x 19.875) = 0.0023061, phi Vc2 = 95.657 kips.
     // As = 10 x 0.44 = 4.40 in^2 >= As,min = 0.0018 x 96 x 24 = 4.1472 in^2.
     // d = 20.25 in, bo = 4 x 36.25 = 145 in; beta = 1: min(4, 6, 2 + 40 x 20.25 / 145 = 7.586) = 4;
     //   phi Vc = 0.75 x 4 x 63.2456 x 145 x 20.25 / 1000 = 557.114 kips;
-    //   Vu = 5.6725 x (9216 - 36.25^2) / 144 = 311.276 kips.
-    // Pu = 1.2 x 150 + 1.6 x 100 = 340 kips; phi Bn = 0.65 x 0.85 x 4 x 16 x 16 = 565.76 kips.
-    // #6 (No. 6 and smaller), s = 9.167 >= 1.5 in and cc = 3 >= 0.75 in: divisor 25, psi_g = 1;
+    //   Vu = 5.3125 x (9216 - 36.25^2) / 144 = 291.521 kips.
+    // Pu = 1.2 x 150 + 1.6 x 100 = 340 kips (1.4 x 150 = 210 does not govern); phi Bn = 0.65 x 0.85 x 4 x 16
+    // x 16 = 565.76 kips. #6 (No. 6 and smaller), s = 9.167 >= 1.5 in and cc = 3 >= 0.75 in: divisor 25,
+    // psi_g = 1;
     //   ld = 60000 / (25 x 63.2456) x 0.75 = 28.4605 in; available (96 - 16) / 2 - 3 = 37 in.
     EnglishExample(record);
     record.SquareFootingDesign();
@@ -52,7 +54,7 @@ TEST_F(SquareFootingAciTest, EnglishExampleByHand)
     EXPECT_NEAR(double(q.AsMin2), 4.1472, 1e-12);
     EXPECT_NEAR(double(q.PunchPerimeter), 145, 1e-12);
     EXPECT_NEAR(double(q.PhiVcPunch), 557.1143, 5e-4);
-    EXPECT_NEAR(double(q.VuPunch), 311.2760, 5e-4);
+    EXPECT_NEAR(double(q.VuPunch), 291.5211, 5e-4);
     EXPECT_NEAR(double(q.PuColumn), 340, 1e-12);
     EXPECT_NEAR(double(q.PhiBearing), 565.76, 1e-9);
     EXPECT_NEAR(double(q.DevLength1), 28.4605, 5e-4);
@@ -69,13 +71,14 @@ TEST_F(SquareFootingAciTest, EnglishExampleByHand)
 
 TEST_F(SquareFootingAciTest, SIExampleByHand)
 {
-    // Hand calculation (sqrt(25) = 5 MPa; qu = 214.1 kPa; d1 = 417, d2 = 401 mm; As = 2010 mm^2):
+    // Hand calculation (sqrt(25) = 5 MPa; net qu = 800 / 4 = 200 kPa; d1 = 417, d2 = 401 mm;
+    // As = 2010 mm^2):
     // rho1 = 2010 / (2000 x 417) = 0.0024101, 0.66 rho1^(1/3) = 0.088489 (< 0.42);
     //   phi Vc1 = 0.75 x 0.088489 x 5 x 2000 x 417 / 1000 = 276.748 kN; phi Vc2 = 269.623 kN.
     // As,min = 0.0018 x 2000 x 500 = 1800 mm^2.
     // d = 409 mm, bo = 4 x 809 = 3236 mm; min(0.33, 0.17 x 3 = 0.51, 0.083 x (2 + 40 x 409 / 3236)
     //   = 0.5856) = 0.33; phi Vc = 0.75 x 0.33 x 5 x 3236 x 409 / 1000 = 1637.861 kN;
-    //   Vu = 214.1 x (4e6 - 809^2) / 1e6 = 716.276 kN.
+    //   Vu = 200 x (4e6 - 809^2) / 1e6 = 669.104 kN.
     // Pu = 1.2 x 400 + 1.6 x 200 = 800 kN; phi Bn = 0.65 x 0.85 x 25 x 400 x 400 / 1000 = 2210 kN.
     // 16 mm (small), s = 187.8 >= 32 mm, cc = 75 >= 16 mm: divisor 2.1; Fy = 500 MPa: psi_g = 1.15;
     //   ld = 500 x 1.15 / (2.1 x 5) x 16 = 876.19 mm > available (2000 - 400) / 2 - 75 = 725 mm.
@@ -87,7 +90,7 @@ TEST_F(SquareFootingAciTest, SIExampleByHand)
     EXPECT_NEAR(double(q.AsMin1), 1800, 1e-9);
     EXPECT_NEAR(double(q.PunchPerimeter), 3236, 1e-9);
     EXPECT_NEAR(double(q.PhiVcPunch), 1637.8610, 5e-4);
-    EXPECT_NEAR(double(q.VuPunch), 716.2756, 5e-4);
+    EXPECT_NEAR(double(q.VuPunch), 669.1038, 5e-4);
     EXPECT_NEAR(double(q.PuColumn), 800, 1e-9);
     EXPECT_NEAR(double(q.PhiBearing), 2210, 1e-9);
     EXPECT_NEAR(double(q.DevLength1), 876.1905, 5e-4);
@@ -222,9 +225,8 @@ TEST_F(SquareFootingAciTest, PunchingShearByColumnShapeAndEdge)
 TEST_F(SquareFootingAciTest, ColumnBearingPassesAtItsStrengthAndFailsAbove)
 {
     // English: 0.65 x 0.85 x 4 x 16 x 16 = 565.76 kips. SI: 0.65 x 0.85 x 25 x 400 x 400 / 1000 = 2210 kN.
-    EXPECT_NEAR(double(ColumnBearing(150, 100, 4, 16, 16, false).PhiBn), 565.76, 1e-9);
-    EXPECT_NEAR(double(ColumnBearing(400, 200, 25, 400, 400, true).PhiBn), 2210, 1e-9);
-    EXPECT_NEAR(double(ColumnBearing(400, 200, 25, 400, 400, true).Pu), 800, 1e-9);
+    EXPECT_NEAR(double(ColumnBearing(340, 4, 16, 16, false).PhiBn), 565.76, 1e-9);
+    EXPECT_NEAR(double(ColumnBearing(800, 25, 400, 400, true).PhiBn), 2210, 1e-9);
 
     // Pu equal to phi Bn passes.
     EnglishExample(record);
@@ -292,4 +294,59 @@ TEST_F(SquareFootingAciTest, DevelopmentLengthByBarSizeSpacingAndGrade)
     record.SquareFootingDesign();
     EXPECT_NEAR(double(record.Square.DevLength1), 71.1512, 5e-4);
     EXPECT_FALSE(SquareFootingChecks(record).Development1);
+}
+
+TEST_F(SquareFootingAciTest, DeadLoadAloneTakesOnePointFourD)
+{
+    // 116 in square, 28 in thick, 3 in cover, fifteen #7 each way, 16 in column, f'c = 5 ksi,
+    // D = 585.2 kips, L = 0. By hand: 1.4 D = 819.28 kips governs 1.2 D = 702.24 kips;
+    // phi Bn = 0.65 x 0.85 x 5 x 16^2 = 707.2 kips < 819.28: the column bearing fails.
+    // Net qu = 819.28 x 144 / 116^2 = 8.76756 ksf; d1 = 24.5625 in: Vu1 = 8.76756 x 116/12 x (50 -
+    // 24.5625) / 12 = 179.659 kips against phi Vc1 = 0.75 x 8 (9 / (116 x 24.5625))^(1/3) x
+    // sqrt(5000) x 116 x 24.5625 / 1000 = 177.366 kips; d2 = 23.6875 in: Vu2 = 185.839 > 173.129.
+    ApplySquareFooting(record, {0, rfUS, 7, 116, 116, 16, 16, 28, 3, 585.2L, 0, 5, 60, 15, 15});
+    record.SquareFootingDesign();
+    const TSquareFootingData& q = record.Square;
+    EXPECT_NEAR(double(q.PuColumn), 819.28, 1e-9);
+    EXPECT_TRUE(SquareFootingAci(record).Load.DeadOnly);
+    EXPECT_NEAR(double(q.QFactored), 8.76756, 1e-5);
+    EXPECT_NEAR(double(q.PhiBearing), 707.2, 1e-9);
+    EXPECT_NEAR(double(q.Vu1), 179.659, 1e-3);
+    EXPECT_NEAR(double(q.PhiVc1), 177.366, 1e-3);
+    EXPECT_NEAR(double(q.Vu2), 185.839, 1e-3);
+    EXPECT_NEAR(double(q.PhiVc2), 173.129, 1e-3);
+    const TSquareFootingChecks c = SquareFootingChecks(record);
+    EXPECT_FALSE(c.Bearing);
+    EXPECT_FALSE(c.Shear1);
+    EXPECT_FALSE(c.Shear2);
+}
+
+TEST_F(SquareFootingAciTest, FlexureOfAnOverReinforcedFootingByStrainCompatibility)
+{
+    // f'c = 2.5 ksi, 84 in wide, 16 in thick, 3 in cover, fourteen #11 (21.84 in^2): d1 = 16 - 3 -
+    // 1.41/2 = 12.295 in. Yielding steel would need c = 21.84 x 60 / (0.85 x 2.5 x 84 x 0.85) =
+    // 8.637 in, where the bars strain only 0.00127 < 60 / 29000: they stay elastic. Then
+    // 151.725 c^2 + 1900.08 c - 1900.08 x 12.295 = 0 gives c = 7.637 in, et = 0.003 (12.295 -
+    // 7.637) / 7.637 = 0.00183, fs = 53.06 ksi, phi = 0.65 (Table 21.2.2, et <= ety),
+    // phi Mn = 0.65 x 21.84 x 53.06 x (12.295 - 0.85 x 7.637 / 2) / 12 = 568.0 kip-ft. The old rule
+    // (phi = 0.9, yielding steel) gave 847.6 kip-ft.
+    const TFlexure f = Flexure(21.84L, 60, 2.5L, 84, 12.295L, false);
+    EXPECT_DOUBLE_EQ(double(f.Beta1), 0.85);
+    EXPECT_NEAR(double(f.C), 7.637, 1e-3);
+    EXPECT_NEAR(double(f.StrainT), 0.00183, 1e-5);
+    EXPECT_NEAR(double(f.Fs), 53.06, 0.01);
+    EXPECT_DOUBLE_EQ(double(f.Phi), 0.65);
+    EXPECT_NEAR(double(f.PhiMn / 12), 568.0, 0.1);
+
+    // In the design, under a column load that makes Mu = 577.9 kip-ft, both the moment and the
+    // strain checks fail in both directions: 14 #11 in an 84 in square footing under a 12 in
+    // column carries Mu = qu x 7 x 3^2 / 2, so qu = 577.9 / 31.5 = 18.346 ksf, Pu = 18.346 x 49 =
+    // 898.96 kips = 1.4 D with D = 642.11 kips.
+    ApplySquareFooting(record, {0, rfUS, 11, 84, 84, 12, 12, 16, 3, 642.11L, 0, 2.5L, 60, 14, 14});
+    record.SquareFootingDesign();
+    EXPECT_NEAR(double(record.Square.Mu1), 577.9, 0.01);
+    EXPECT_NEAR(double(record.Square.PhiMn1), 568.0, 0.1);
+    const TSquareFootingChecks c = SquareFootingChecks(record);
+    EXPECT_FALSE(c.Moment1 || c.Moment2);
+    EXPECT_FALSE(c.TensionStrain1 || c.TensionStrain2);
 }

@@ -26,6 +26,7 @@ class SquareFootingCheckRules : public ::testing::Test {
         q.BarSpacing1 = q.BarSpacing2 = 9;
         q.Mu1 = q.Mu2 = 250;
         q.PhiMn1 = q.PhiMn2 = 400;
+        q.StrainT1 = q.StrainT2 = 0.01L;
         q.Vu1 = q.Vu2 = 70;
         q.PhiVc1 = q.PhiVc2 = 180;
         q.As1 = q.As2 = 4.4L;
@@ -101,6 +102,9 @@ TEST_F(SquareFootingCheckRules, EachCheckPassesAtItsBoundAndFailsBeyond)
         {"negative s", [](TPMData& r) { r.Square.BarSpacing2 = -1; }, &C::Spacing2, false},
         {"Mu = phiMn", [](TPMData& r) { r.Square.Mu1 = 400; }, &C::Moment1, true},
         {"Mu > phiMn", [](TPMData& r) { r.Square.Mu2 = 400.01L; }, &C::Moment2, false},
+        {"et = 0.004", [](TPMData& r) { r.Square.StrainT1 = 0.004L; }, &C::TensionStrain1, true},
+        {"et < 0.004", [](TPMData& r) { r.Square.StrainT2 = 0.00399L; }, &C::TensionStrain2, false},
+        {"et N.A.", [](TPMData& r) { r.Square.StrainT1 = NaN(); }, &C::TensionStrain1, false},
         {"Vu = phiVc", [](TPMData& r) { r.Square.Vu1 = 180; }, &C::Shear1, true},
         {"Vu > phiVc", [](TPMData& r) { r.Square.Vu2 = 180.01L; }, &C::Shear2, false},
         {"Vu = 0 against a negative phiVc",

@@ -56,7 +56,8 @@ TResults Independent(const TInputs& in)
     const Real gc = si ? 23.5 : 0.15;  // as double, like every unit-dependent constant
     const Real wf = in.b1 * in.b2 * in.t * gc / (k * k * k);
     const Real qs = (in.dead + in.live + wf) * area / (in.b1 * in.b2);
-    const Real qu = (1.2L * (in.dead + wf) + 1.6L * in.live) * area / (in.b1 * in.b2);
+    // Net factored pressure of the governing column load (ACI 318-19 5.3.1a and b).
+    const Real qu = std::max(1.4L * in.dead, 1.2L * in.dead + 1.6L * in.live) * area / (in.b1 * in.b2);
     const Real d1 = in.t - in.cc - db / 2;
     const Real d2 = in.t - in.cc - 3 * db / 2;
     const Real l1 = (in.b1 - in.c1) / (2 * k);
@@ -73,10 +74,24 @@ TResults Independent(const TInputs& in)
     };
     const Real vc1 = term(rho1) * root * in.b2 * d1;
     const Real vc2 = term(rho2) * root * in.b1 * d2;
+    // Flexure by strain compatibility, solved by bisection on c: 0.85 f'c b beta1 c = As fs with
+    // fs = min(fy, Es 0.003 (d - c) / c); phi by ACI 318-19 Table 21.2.2 from the bar strain.
+    const Real es = si ? 200000 : 29000;
+    const Real beta1 =
+        std::clamp<Real>(si ? 0.85L - 0.05L * (in.fc - 28) / 7 : 0.85L - 0.05L * (in.fc - 4), 0.65L, 0.85L);
+    auto phiMn = [&](Real as, Real b, Real d) {
+        auto fs = [&](Real c) { return std::min<Real>(in.fy, es * 0.003L * (d - c) / c); };
+        Real lo = 0, hi = d;
+        for (int i = 0; i < 200; ++i) {
+            const Real c = (lo + hi) / 2;
+            (0.85L * in.fc * b * beta1 * c < as * fs(c) ? lo : hi) = c;
+        }
+        const Real c = (lo + hi) / 2, et = 0.003L * (d - c) / c, ety = in.fy / es;
+        const Real phi = et >= ety + 0.003L ? 0.9L : et <= ety ? 0.65L : 0.65L + 0.25L * (et - ety) / 0.003L;
+        return phi * as * fs(c) * (d - beta1 * c / 2) / m;
+    };
     return {{qs, qu, d1, d2, rho1, rho2, (in.b2 - 2 * in.cc - db) / (in.n1 - 1) - db,
-             (in.b1 - 2 * in.cc - db) / (in.n2 - 1) - db,
-             0.9L * as1 * in.fy * (d1 - as1 * in.fy / (1.7L * in.fc * in.b2)) / m,
-             0.9L * as2 * in.fy * (d2 - as2 * in.fy / (1.7L * in.fc * in.b1)) / m,
+             (in.b1 - 2 * in.cc - db) / (in.n2 - 1) - db, phiMn(as1, in.b2, d1), phiMn(as2, in.b1, d2),
              qu * (in.b2 / k) * l1 * l1 / 2, qu * (in.b1 / k) * l2 * l2 / 2, 0.75L * vc1 / 1000,
              0.75L * vc2 / 1000, std::max<Real>(0, qu * (in.b2 / k) * (l1 - d1 / k)),
              std::max<Real>(0, qu * (in.b1 / k) * (l2 - d2 / k))}};
@@ -99,30 +114,30 @@ TEST_F(SquareFootingDesign, WorkedExamplesToTheirPrintedDigits)
         TResults tolerance;
     };
     // English (hand check): Wf = 96 x 96 x 24 x 0.15 / 1728 = 19.2 kips; qs = 269.2 / 64 = 4.206 ksf;
-    // qu = (1.2 x 169.2 + 160) / 64 = 5.6725 ksf; d1 = 24 - 3 - 0.375, d2 = 24 - 3 - 1.125;
-    // rho1 = 4.4 / (96 x 20.625); s = 89.25 / 9 - 0.75; a/2 = 264 / 652.8 = 0.4044 in;
-    // phiMn1 = 0.9 x 264 x (20.625 - 0.4044) / 12; L1 = 80 / 24 = 3.333 ft;
-    // Mu = 5.6725 x 8 x 3.333^2 / 2 = 252.11 k-ft;
+    // net qu = (1.2 x 150 + 1.6 x 100) / 64 = 5.3125 ksf; d1 = 24 - 3 - 0.375, d2 = 24 - 3 - 1.125;
+    // rho1 = 4.4 / (96 x 20.625); s = 89.25 / 9 - 0.75; c = 264 / (0.85 x 4 x 96 x 0.85) = 0.9516 in,
+    // et = 0.062 (phi = 0.9), a/2 = 0.85 c / 2 = 0.4044 in; phiMn1 = 0.9 x 264 x (20.625 - 0.4044) / 12;
+    // L1 = 80 / 24 = 3.333 ft; Mu = 5.3125 x 8 x 3.333^2 / 2 = 236.11 k-ft;
     // phiVc1 = 0.75 x 8 x 0.0022222^(1/3) x sqrt(4000) x 96 x 20.625 / 1000 = 0.75 x 1.04396 x
     // 125226.3 / 1000 = 98.049 kips, phiVc2 = 0.75 x 8 x 0.0023061^(1/3) x sqrt(4000) x 96 x 19.875
     // / 1000 = 95.657 kips (ACI 318-19 22.5.5.1(c));
-    // Vu1 = 5.6725 x 8 x (3.333 - 1.71875), Vu2 = 5.6725 x 8 x (3.333 - 1.65625).
+    // Vu1 = 5.3125 x 8 x (3.333 - 1.71875) = 68.620, Vu2 = 5.3125 x 8 x (3.333 - 1.65625) = 71.276.
     // SI (hand check): Wf = 2 x 2 x 0.5 x 23.5 = 47 kN; qs = 647 / 4 = 161.75 kPa;
-    // qu = (1.2 x 447 + 320) / 4 = 214.1 kPa; d1 = 500 - 75 - 8 = 417, d2 = 401 mm;
-    // rho1 = 2010 / (2000 x 417); s = 1834 / 9 - 16; a/2 = 1005000 / 85000 = 11.82 mm;
-    // phiMn1 = 0.9 x 1005000 x (417 - 11.82) / 1e6; L = 0.8 m; Mu = 214.1 x 2 x 0.64 / 2;
+    // net qu = (1.2 x 400 + 1.6 x 200) / 4 = 200 kPa; d1 = 500 - 75 - 8 = 417, d2 = 401 mm;
+    // rho1 = 2010 / (2000 x 417); s = 1834 / 9 - 16; a/2 = 1005000 / 85000 = 11.82 mm (et = 0.086);
+    // phiMn1 = 0.9 x 1005000 x (417 - 11.82) / 1e6; L = 0.8 m; Mu = 200 x 2 x 0.64 / 2 = 128;
     // phiVc1 = 0.75 x 0.66 x 0.0024101^(1/3) x 5 x 2000 x 417 / 1000 = 276.748 kN, phiVc2 with
-    // 0.0025062 and 401 mm = 269.623 kN; Vu1 = 214.1 x 2 x (0.8 - 0.417).
+    // 0.0025062 and 401 mm = 269.623 kN; Vu1 = 200 x 2 x (0.8 - 0.417) = 153.2, Vu2 = 159.6.
     const Case cases[] = {
         {"English",
          kEnglishExample,
-         {{4.206, 5.6725, 20.625, 19.875, 0.002222, 0.002306, 9.167, 9.167, 400.37, 385.52, 252.11, 252.11,
-           98.049, 95.657, 73.27, 76.11}},
+         {{4.206, 5.3125, 20.625, 19.875, 0.002222, 0.002306, 9.167, 9.167, 400.37, 385.52, 236.11, 236.11,
+           98.049, 95.657, 68.620, 71.276}},
          {{5e-4, 5e-5, 5e-4, 5e-4, 5e-7, 5e-7, 5e-4, 5e-4, 5e-3, 5e-3, 5e-3, 5e-3, 5e-3, 5e-3, 5e-3, 5e-3}}},
         {"SI",
          kSIExample,
-         {{161.75, 214.1, 417, 401, 0.0024101, 0.0025062, 187.778, 187.778, 366.482, 352.010, 137.024,
-           137.024, 276.748, 269.623, 164.0006, 170.8518}},
+         {{161.75, 200, 417, 401, 0.0024101, 0.0025062, 187.778, 187.778, 366.482, 352.010, 128, 128, 276.748,
+           269.623, 153.2, 159.6}},
          {{5e-3, 5e-2, 5e-4, 5e-4, 5e-8, 5e-8, 5e-4, 5e-4, 5e-4, 5e-4, 5e-4, 5e-4, 5e-4, 5e-4, 5e-5, 5e-5}}},
     };
     for (const Case& c : cases) {

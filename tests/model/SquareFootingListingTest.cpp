@@ -34,15 +34,23 @@ class SquareFootingListingTest : public ::testing::Test {
 TEST_F(SquareFootingListingTest, EnglishFootingShowsEachValueWithItsClause)
 {
     // Values by hand in the design tests: phi Vc1 = 98.049, As,min = 4.1472, bo = 145,
-    // phi Vc = 557.114, Vu = 311.276, Pu = 340, phi Bn = 565.76, ld = 28.4605, available 37.
+    // phi Vc = 557.114, Vu = 291.521, Pu = 340, phi Bn = 565.76, ld = 28.4605, available 37;
+    // net qu = 340 / 64 = 5.3125 ksf; c1 = 264 / (0.85 x 4 x 96 x 0.85) = 0.9516 in, the bars
+    // yield (et far above 0.005): phi = 0.9.
     const std::string text = Listing();
     for (const char* line : {
+             "Pu\t340.00 kips (1.2D + 1.6L, 5.3.1b: the larger of 1.4D and 1.2D + 1.6L)\n",
+             "qu\t5.312 ksf (Pu / (B1 B2), net: the footing's weight bends nothing)\n",
+             "c1\t0.952 in (0.85 f'c b beta1 c = As fs)\n",
+             "fs1\t60.00 ksi (min(fy, Es et))\n",
+             "phi1\t0.900 (from et, Table 21.2.2)\n",
+             "et1 >= 0.004 (7.3.3.1, 8.3.3.1): OK\n",
              "# One-Way Shear, 22.5.5.1(c)\n",
              "lambda s\t1.00 (isolated footing, 13.2.6.2)\n",
              "sqrt(f'c)\t63.246 psi (sqrt(f'c) <= 100 psi)\n",
              "8 rho^(1/3) (1)\t1.044 (<= 5, 22.5.5.1.1)\n",
              "phi Vc1\t98.05 kips (phi = 0.75, 21.2.1)\n",
-             "Vu1\t73.27 kips (at d from column face, 13.2.7.2)\n",
+             "Vu1\t68.62 kips (at d from column face, 13.2.7.2)\n",
              "Vu1 <= phi Vc1: OK\n",
              "As,min1\t4.147 in^2 (0.0018 B2 T, 24.4.3.2)\n",
              "As1 >= As,min1: OK\n",
@@ -54,7 +62,7 @@ TEST_F(SquareFootingListingTest, EnglishFootingShowsEachValueWithItsClause)
              "2 + 40d/bo\t7.586 (Table 22.6.5.2c, alpha s = 40)\n",
              "vc\t252.98 psi (least of the three x sqrt(f'c))\n",
              "phi Vc\t557.11 kips (phi = 0.75, 21.2.1)\n",
-             "Vu\t311.28 kips (qu outside the section)\n",
+             "Vu\t291.52 kips (qu outside the section)\n",
              "Vu <= phi Vc: OK\n",
              "Pu\t340.00 kips (1.2D + 1.6L, 5.3.1b)\n",
              "phi Bn\t565.76 kips (0.65 x 0.85 f'c A1, 21.2.1)\n",

@@ -69,14 +69,17 @@ TEST_F(SquareFootingPublishedTest, BearingAndDevelopmentOfWightExample15_2)
     // Pu = 1.2 x 400 + 1.6 x 270 = 912 kips, as published. The published governing bearing is on
     // the column base, 0.85 x 0.65 x 5 x 18^2 = 895 kips: the program's formula with the column's
     // f'c = 5 ksi.
-    const TColumnBearing onColumn = ColumnBearing(400, 270, 5, 18, 18, false);
+    const TFactoredLoad load = FactoredColumnLoad(400, 270);
+    EXPECT_DOUBLE_EQ(double(load.Pu), 912.0);  // 1.4 D = 560 kips does not govern
+    EXPECT_FALSE(load.DeadOnly);
+    const TColumnBearing onColumn = ColumnBearing(load.Pu, 5, 18, 18, false);
     EXPECT_DOUBLE_EQ(double(onColumn.Pu), 912.0);
     EXPECT_NEAR(double(onColumn.PhiBn), 895, 0.5);
     // The program has no column f'c and takes the footing's 3 ksi instead: 0.65 x 0.85 x 3 x 324
     // = 537.03 kips, half the published footing-side value, which carries sqrt(A2/A1) = 2:
     // 2 x 537.03 = 1074.06, published to three figures as 1070 kips. The dowels must then carry
     // the excess 912 - 537 kips instead of the published 912 - 895 (conservative).
-    const TColumnBearing onFooting = ColumnBearing(400, 270, 3, 18, 18, false);
+    const TColumnBearing onFooting = ColumnBearing(load.Pu, 3, 18, 18, false);
     EXPECT_NEAR(double(onFooting.PhiBn), 537.03, 1e-6);
     EXPECT_NEAR(double(2 * onFooting.PhiBn), 1070, 5);
 
@@ -120,14 +123,19 @@ TEST_F(SquareFootingPublishedTest, WholeDesignOfWightExample15_2)
     EXPECT_NEAR(double(q.DevLength1), 54.8, 0.05);
     EXPECT_DOUBLE_EQ(double(q.DevAvail1), 55.0);
 
-    // The program's factored pressure differs from the published net 7.31 ksf: it carries the
-    // footing's own weight, 134^2 x 32 x 0.15 / 1728 = 49.878 kips, factored by 1.2:
-    // (1.2 x 449.878 + 1.6 x 270) x 144 / 134^2 = 7.7939 ksf (6.6 % higher, conservative).
-    EXPECT_NEAR(double(q.QFactored), 7.7939, 1e-4);
-    // So its punching demand is 7.7939 x 110.0 = 857.33 kips where the example has 805, and the
-    // capacity is the published one: phi Vc = 846.56 kips.
-    EXPECT_NEAR(double(q.VuPunch), 857.33, 0.01);
+    // The demands come from the published net pressure: 912 x 144 / 134^2 = 7.3139 ksf (7.31),
+    // the footing's own weight bending nothing. (Adding 1.2 x its 49.878 kips would give 7.7939 ksf
+    // and a punching demand of 857.33 kips, failing the example's 846.56.)
+    EXPECT_NEAR(double(q.QFactored), 7.3139, 1e-4);
+    // Punching: 7.3139 x (134^2 - 46^2) / 144 = 804.53 kips, published 805 (side rounded to
+    // 11.17 ft), against the published phi Vc = 846.56 kips: the example's design passes.
+    EXPECT_NEAR(double(q.VuPunch), 804.53, 0.01);
+    EXPECT_NEAR(double(q.VuPunch), 805, 1.0);
     EXPECT_NEAR(double(q.PhiVcPunch), 847, 0.5);
+    EXPECT_LT(q.VuPunch, q.PhiVcPunch);
+    // Flexure at the column face over the 58 in cantilever: Pu / B x 58^2 / 2 = (912 / 134) x 1682
+    // = 11447.6 kip-in = 953.97 kip-ft, the example's Mu = qu B l^2 / 2 with qu = 7.31 ksf.
+    EXPECT_NEAR(double(q.Mu1), 953.97, 0.01);
 }
 
 TEST_F(SquareFootingPublishedTest, FlexureOfWightExample15_2)
@@ -140,4 +148,11 @@ TEST_F(SquareFootingPublishedTest, FlexureOfWightExample15_2)
     record.SquareFootingDesign();
     EXPECT_DOUBLE_EQ(double(record.Square.EffDepth1), 28.0);
     EXPECT_NEAR(double(record.Square.PhiMn1), 1065, 0.5);
+    // By strain compatibility c = a / beta1 = 1.526 / 0.85 = 1.795 in, et = 0.003 x (28 - 1.795) /
+    // 1.795 = 0.0438: tension-controlled, phi = 0.9 as the example takes it.
+    EXPECT_NEAR(double(record.Square.StrainT1), 0.0438, 5e-5);
+    EXPECT_DOUBLE_EQ(double(record.Square.PhiFlexure1), 0.9);
+    // One-way shear at d = 28 in from the column face: 912 / 134 x (58 - 28) = 204.18 kips,
+    // published 204 kips.
+    EXPECT_NEAR(double(record.Square.Vu1), 204.18, 0.01);
 }

@@ -65,6 +65,8 @@ std::vector<TNamedVerdict> BuildVerdicts()
         {"Square.Checks.Spacing2", SquareCheck(&C::Spacing2)},
         {"Square.Checks.Moment1", SquareCheck(&C::Moment1)},
         {"Square.Checks.Moment2", SquareCheck(&C::Moment2)},
+        {"Square.Checks.TensionStrain1", SquareCheck(&C::TensionStrain1)},
+        {"Square.Checks.TensionStrain2", SquareCheck(&C::TensionStrain2)},
         {"Square.Checks.Shear1", SquareCheck(&C::Shear1)},
         {"Square.Checks.Shear2", SquareCheck(&C::Shear2)},
         {"Square.Checks.Punch", SquareCheck(&C::Punch)},
