@@ -530,7 +530,9 @@ std::vector<TResultSectionSpec> BuildResultSections()
               kOne,
               u(U::LineMoment),
               {nullptr, nullptr, nullptr},
-              "Includes 1.6 Pa hs^3/6 of the soil over the unbalanced height"},
+              "Includes 1.6 Pa GrH^3/6 of the retained soil down to the top of the footing; the low-side "
+              "soil "
+              "may be excavated, so it gives no relief"},
              {"Pu", LC3("Edit_CRR", "15"), LCF(Pu), kOne, u(U::LineLoad)},
              {"Vu",
               LC3("Edit_CRR", "16"),
@@ -538,7 +540,8 @@ std::vector<TResultSectionSpec> BuildResultSections()
               kOne,
               u(U::LineLoad),
               {nullptr, nullptr, nullptr},
-              "Shear at the base of the stem: 1.6 Pa hs^2/2 plus the factored lateral loads"},
+              "Shear at the base of the stem: 1.6 Pa GrH^2/2 (no relief from the low-side soil) plus the "
+              "factored lateral loads"},
              {"Moment Utilization",
               {"Edit_CRR17"},
               {F(Continuous.StemWall.MomentUtilization)},

@@ -68,7 +68,7 @@ constexpr TCombinationCaptions kCaptions[] = {
 constexpr const char* kKeptSimplifications[] = {
     "Combination 3 takes its lateral dead load Vdl and height Vht from the wind of combination 1",
     "Wind moment in the stem: qz 0.85 Cf H^2 / 2, over the whole stem height H",
-    "Stem with soil on both sides: only the unbalanced height hs = GrH - GrL loads it",
+    "Stem: the low-side soil may be excavated, so it gives no relief; the retained soil acts over hs = GrH",
     "Interaction diagram: only the tension layer (one central layer, or the layer at depth d)",
     "Stem stiffness: Ie = 0.35 Ig",
 };
@@ -86,7 +86,7 @@ TComputationListing BuildContinuousListing(const TPMData& record)
     auto note = [&](const std::string& caption) { listing.AddValue(caption, "", 0, kListingBlankMarker); };
 
     listing.AddHeading("Heights of the Earth Pressures");
-    add("hs = GrH - GrL (unbalanced soil on the stem)", u.Length, 3, UnbalancedHeight(record));
+    add("hs = GrH (retained soil on the stem, no low-side relief)", u.Length, 3, StemSoilHeight(record));
     add("ha = GrH + tf (active soil to the bottom of the footing)", u.Length, 3, ActiveHeight(record));
     add("D = GrL + tf + K (passive soil to the bottom of the keyway)", u.Length, 3, PassiveDepth(record));
 

@@ -174,10 +174,11 @@ void ExpectedDesign(const TPMData& r, TContinuousData& e)
         return pt[i].PhiMn + (Real(pt[i + 1].PhiMn) - pt[i].PhiMn) * (pu - pt[i].PhiPn) /
                                  (Real(pt[i + 1].PhiPn) - pt[i].PhiPn);
     };
-    const Real rise = c.GrH - c.GrL;
+    // The retained soil over the stem's whole height above the footing; the low side gives no relief.
+    const Real retained = std::max(c.GrH, Real(0));
     for (int j = 0; j < 3; ++j) {
         TLoadCase& lc = L[j];
-        const Real soil = 1.6L * c.Pa * rise * rise * rise / 6;
+        const Real soil = 1.6L * c.Pa * retained * retained * retained / 6;
         if (j == 0)
             lc.Mu = soil + L[0].Qz * 0.85L * L[0].Cf * c.H * c.H / 2 + 1.2L * lc.Mdl + lc.Mll +
                     (1.2L * lc.Vdl + lc.Vll) * c.H;
@@ -186,7 +187,7 @@ void ExpectedDesign(const TPMData& r, TContinuousData& e)
         else
             lc.Mu = soil + 1.6L * lc.Mll + 1.2L * lc.Mdl + (1.6L * lc.Vll + 1.2L * lc.Vdl) * lc.Vht;
         lc.Pu = 1.2L * (tw * c.H * c.Gc + lc.Pdl) + (j == 2 ? 1.6L : 1.0L) * lc.Pll;
-        lc.Vu = 1.6L * c.Pa * rise * rise / 2 +
+        lc.Vu = 1.6L * c.Pa * retained * retained / 2 +
                 (j < 2 ? 1.2L * lc.Vdl + lc.Vll + lateral[j] : 1.6L * lc.Vll + 1.2L * lc.Vdl);
         lc.PhiMnAtPu = strengthAt(lc.Pu);
         lc.MomentUtil = Ratio(100 * lc.Mu, lc.PhiMnAtPu);

@@ -253,8 +253,9 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
         {seismic, "Ps = (1 + 0.14 Sds) Dw + Pll", "3442.50 plf"},
         {seismic, "e = Ms / Ps", "0.3397 ft"},
         {general, "Toe = ", "2066.9 psf"},
-        {wind, "Soil moment = 1.6 Pa hs^3 / 6", "288.00 lb-ft/ft"},
-        {general, "Vu = ", "450.18 plf"},
+        {"Heights of the Earth Pressures", "hs = GrH", "4.000 ft"},
+        {wind, "Soil moment = 1.6 Pa hs^3 / 6", "682.67 lb-ft/ft"},  // 1.6 * 40 * 4^3 / 6
+        {general, "Vu = ", "674.18 plf"},                            // 512 + 1.2 WF
         {"Stem Wall Strength (ACI 318-19)", "PhiVn = ", "2937.60 plf"},
         {"Stem Wall Strength (ACI 318-19)", "PhiPn,t = ", "-16740.00 plf"},
         {"Stem Wall Strength (ACI 318-19)", "rho vertical (Table 11.6.1 minimum 0.12 %)", "0.323 %"},
