@@ -193,7 +193,7 @@ std::vector<TRowSpec> BuildLoadRows(int n)
             {K::Input, "Exposure Coeff. (Kz)", name(9), kNoUnit,
              "Use 0.85 for walls 0-15 ft above grade and open terrain with scattered obstructions, "
              "refer to ASCE 7 Table 29.3-1 for all other conditions"});
-        rows.push_back({K::Input, "Topgraphic Factor (Kzt)", name(10), kNoUnit,
+        rows.push_back({K::Input, "Topographic Factor (Kzt)", name(10), kNoUnit,
                         "Use 1.0 for flat terrain, refer to ASCE 7 section 26.8"});
         rows.push_back(
             {K::Input, "Net Force Coeff. (Cf)", name(11), kNoUnit,
@@ -613,9 +613,9 @@ std::vector<TResultSectionSpec> BuildResultSections()
               {nullptr, nullptr, nullptr},
               "Conservative estimate: 1.6 x the largest service pressure as a uniform load over half the "
               "width"},
-             {"Toe Baearing Pressure", LC3("Edit_CRR", "28"), LCF(ToePressure), kWhole, u(U::Pressure),
+             {"Toe Bearing Pressure", LC3("Edit_CRR", "28"), LCF(ToePressure), kWhole, u(U::Pressure),
               LC3("imCR", "7"), kHintServiceBearing, LCV(ToePressure)},
-             {"Heel Baearing Pressure", LC3("Edit_CRR", "29"), LCF(HeelPressure), kWhole, u(U::Pressure),
+             {"Heel Bearing Pressure", LC3("Edit_CRR", "29"), LCF(HeelPressure), kWhole, u(U::Pressure),
               LC3("imCR", "8"), kHintServiceBearing, LCV(HeelPressure)},
          }},
     };

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
@@ -115,6 +117,26 @@ TEST_F(DisplayModelTest, NegativeToePressureFails)
     EXPECT_EQ(Cell(model, "Edit_CRR2_28").Text, "-12");
     EXPECT_EQ(Cell(model, "Edit_CRR2_28").Verdict, TVerdict::Fail);
     EXPECT_EQ(Cell(model, "Edit_CRR1_28").Verdict, TVerdict::Pass);
+}
+
+// Every caption, title and hint is spelled right; these misspellings were once shown.
+TEST_F(DisplayModelTest, TextsCarryNoKnownMisspelling)
+{
+    const TDisplayModel model = BuildDisplayModel(ComputedExample(kEnglishExample));
+    std::vector<std::string> texts;
+    for (const auto* column : {&model.Inputs, &model.Results})
+        for (const TDisplaySection& section : *column) {
+            texts.push_back(section.Title);
+            for (const TDisplayRow& row : section.Rows)
+                texts.insert(texts.end(), {row.Caption, row.Hint});
+        }
+    for (const std::string& text : texts)
+        for (const char* wrong : {"Baearing", "Geotehcnical", "Topgraphic"})
+            EXPECT_EQ(text.find(wrong), std::string::npos) << text;
+    EXPECT_EQ(RowOf(model, "Edit_CRR1_28").Caption, "Toe Bearing Pressure");
+    EXPECT_EQ(RowOf(model, "Edit_CRR1_29").Caption, "Heel Bearing Pressure");
+    EXPECT_EQ(RowOf(model, "EditLC1_10").Caption, "Topographic Factor (Kzt)");
+    EXPECT_EQ(model.FindSection("pnlGeotechnical")->Title, "Geotechnical Properties");
 }
 
 // Factors of safety: capped at 10 for display, passing from 1.5 on, an undefined one failing;

@@ -181,7 +181,7 @@ TEST_P(ReportUnits, ContinuousSectionsPrintCombinationsAndTheirChecks)
                               "PrintTab \"Footing Design\"",
                               "RestoreTabs 2",
                               "PrintTab \"Bearing Check\"",
-                              "PrintTab \"Toe Baearing Pressure\""}));
+                              "PrintTab \"Toe Bearing Pressure\""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportUnits,
