@@ -37,6 +37,10 @@ constexpr const char* kHintOverturning =
 constexpr const char* kHintServiceBearing = "Service loads (ASCE 7-16 2.4, full live load) against q all; "
                                             "N.A. and failing when the resultant is at or "
                                             "beyond the toe";
+constexpr const char* kHintHeelTop =
+    "Heel as a cantilever from the high-side stem face: 1.2 x (soil + footing) above it less the service "
+    "bearing pressure under it; 0 where the top is not in tension. Checked against the plain-concrete "
+    "strength";
 constexpr const char* kHintMinimumSteel =
     "Minimum flexural steel on the gross section: As >= 0.0018 b T (ACI 318-19 8.6.1.1, 24.4.3.2)";
 constexpr const char* kHintPunching = "Two-way shear on the section at d/2 from the column faces, d the mean "
@@ -613,10 +617,20 @@ std::vector<TResultSectionSpec> BuildResultSections()
               {nullptr, nullptr, nullptr},
               "Conservative estimate: 1.6 x the largest service pressure as a uniform load over half the "
               "width"},
+             {"Heel Top Strength (PhiMn, plain)",
+              {"Edit_CRR31"},
+              {F(Continuous.Footing.PhiMnHeelTop)},
+              kOne,
+              u(U::LineMoment),
+              {nullptr, nullptr, nullptr},
+              "No top steel: plain concrete 0.60 x 5 sqrt(f'c) S, S on tf less 2 in (50 mm) as it is cast "
+              "against soil (ACI 318-19 14.5.2.1a, 14.5.1.7, 21.2.1)"},
              {"Toe Bearing Pressure", LC3("Edit_CRR", "28"), LCF(ToePressure), kWhole, u(U::Pressure),
               LC3("imCR", "7"), kHintServiceBearing, LCV(ToePressure)},
              {"Heel Bearing Pressure", LC3("Edit_CRR", "29"), LCF(HeelPressure), kWhole, u(U::Pressure),
               LC3("imCR", "8"), kHintServiceBearing, LCV(HeelPressure)},
+             {"Heel Top Moment (Mu)", LC3("Edit_CRR", "30"), LCF(HeelTopMoment), kOne, u(U::LineMoment),
+              LC3("imCR", "9"), kHintHeelTop, LCV(HeelTop)},
          }},
     };
     TResultRowSpec& allowableLoad = sections[0].Rows.back();
