@@ -6,26 +6,6 @@
 #include "design/ContinuousChecks.h"
 #include "design/StemWallDesign.h"
 
-namespace {
-
-// The continuous inputs of resources/examples/example-english.json.
-TPMData EnglishExample()
-{
-    TPMData r = ContinuousTestRecord();
-    TContinuousData& cd = r.Continuous;
-    cd.Pa = 40;
-    cd.Pp = 300;
-    cd.QAll = 3;
-    for (TLoadCase& lc : cd.LoadCases) {
-        lc.Pll = 500;
-        lc.Pdl = 1000;
-    }
-    cd.Footing.StCover = 2;
-    return r;
-}
-
-}  // namespace
-
 TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
 {
     // Inputs: f'c 3 ksi, Fy 60 ksi, gc 150 pcf, H 6 ft, tw 8 in, W 3 ft, tf 12 in, GrH 4, GrL 1,
@@ -77,7 +57,7 @@ TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
     const Real kPrinted[3][5] = {{2.009L, 1.879L, 0.3749L, 1895.7L, 271.0L},
                                  {1.870L, 1.820L, 0.3397L, 1927.1L, 367.9L},
                                  {1.953L, 1.765L, 0.4539L, 2066.9L, 99.8L}};
-    r = EnglishExample();
+    r = ContinuousEnglishExample();
     r.ContinuousFootingDesign();
     const TContinuousData& cd = r.Continuous;
     for (int j = 0; j < 3; ++j) {
@@ -133,7 +113,7 @@ TEST_F(ContinuousDesignTest, StemSoilDemandsTakeTheRetainedHeightWhateverTheLowS
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(double(c.grL));
-        r = EnglishExample();
+        r = ContinuousEnglishExample();
         r.Continuous.GrH = c.grH;
         r.Continuous.GrL = c.grL;
         r.ContinuousFootingDesign();
@@ -154,7 +134,7 @@ TEST_F(ContinuousDesignTest, RaisingTheRetainedGradeLowersTheSafety)
     // and the stabilising weight grows by (3 - 2/3) * 120 * 2 / 2 = 280 to Dw = 3030:
     // combination 3: OTMoment = 3658.6667 + 770.3368 = 4429.0035, OTSafety = 0.9 * 3030 * 1.5
     // / 4429.0035 = 0.9236 < 1 (the terms that left the soil out gave 0.9 * 3530 * 1.5 / 770.3368 = 6.19).
-    r = EnglishExample();
+    r = ContinuousEnglishExample();
     r.Continuous.GrH = 6;
     r.ContinuousFootingDesign();
     const TLoadCase& lc = r.Continuous.LoadCases[lcGeneral];

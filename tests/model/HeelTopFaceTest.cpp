@@ -21,11 +21,7 @@ TEST_F(ContinuousDesignTest, HeelTopFaceOfTheEnglishExample)
     //   3: Ps 3250, Ms 1475.280652: 737.268519 - 495.807627 = 241.460892 -> Mu = 273.039108
     // All put the top in tension. Plain concrete, h = 12 - 2 = 10 in (cast against soil):
     // 0.60 * 5 * sqrt(3000) * 12 * 10^2 / 6 = 32863.35 lb-in/ft = 2738.6128 lb-ft/ft: all pass.
-    r.Continuous.Pa = 40;
-    r.Continuous.Pp = 300;
-    r.Continuous.QAll = 3;
-    for (TLoadCase& lc : r.Continuous.LoadCases)
-        lc.Pdl = 1000;
+    r = ContinuousEnglishExample();
     r.ContinuousFootingDesign();
     const TContinuousData& cd = r.Continuous;
     EXPECT_TRUE(NearRelative(HeelLength(r), 7.0L / 6, 1e-15L));

@@ -226,13 +226,8 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
 {
     // The English example wall (Pa 40, Pp 300, Pdl 1000): the hand calculation of
     // ContinuousExampleTest.EnglishExampleMatchesTheHandCalculation.
-    TPMData r = ContinuousTestRecord();
+    TPMData r = ContinuousEnglishExample();
     SelectRebarTable(r);
-    r.Continuous.Pa = 40;
-    r.Continuous.Pp = 300;
-    r.Continuous.QAll = 3;
-    for (TLoadCase& lc : r.Continuous.LoadCases)
-        lc.Pdl = 1000;
     r.ContinuousFootingDesign();
     const TComputationListing listing = BuildContinuousListing(r);
     const std::string wind = "Combination 1 - Wind (1.2D + 1.0W + L)";
