@@ -256,7 +256,7 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
         {"Stem Wall Strength (ACI 318-19)", "rho vertical (Table 11.6.1 minimum 0.12 %)", "0.323 %"},
         {"Footing Flexure", "d = tf - cover - db / 2", "8.688 in"},
         {"Footing Flexure", "Mu = 1.6 q max", "3720.34 lb-ft/ft"},
-        // The heel: HeelTopTest's hand calculation of this wall.
+        // The heel: the hand calculation of HeelTopFaceTest (this wall).
         {"Heel Top Face (plain concrete, no top steel)", "Lh = (W - tw) / 2", "1.167 ft"},
         {"Heel Top Face (plain concrete, no top steel)", "Weight moment = ", "514.50 lb-ft/ft"},
         {"Heel Top Face (plain concrete, no top steel)", "Soil moment 2 = ", "387.95 lb-ft/ft"},
