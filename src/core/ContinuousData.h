@@ -46,6 +46,10 @@ struct TLoadCase {
     Real ToePressure = 0;   // psf; kPa
     Real HeelPressure = 0;  // psf; kPa
 
+    // Factored moment at the high-side stem face that puts the heel's top face in tension, 0
+    // where the soil pressure under the heel outweighs the load on it; lb-ft/ft; kN-m/m.
+    Real HeelTopMoment = 0;
+
     template <class V_> void VisitFields(V_& v)
     {
         v.Input("Pll", Pll);
@@ -82,6 +86,7 @@ struct TLoadCase {
         v.Result("Deflection", Deflection);
         v.Result("ToePressure", ToePressure);
         v.Result("HeelPressure", HeelPressure);
+        v.Result("HeelTopMoment", HeelTopMoment);
     }
 };
 
@@ -148,6 +153,8 @@ struct TFootingReinforcement {
     Real RhoFoot = 0;    // %
     Real PhiMnFoot = 0;  // lb-ft/ft; kN-m/m
     Real MuFoot = 0;     // lb-ft/ft; kN-m/m
+    // Moment strength of the heel's top face, plain concrete (no top steel), lb-ft/ft; kN-m/m.
+    Real PhiMnHeelTop = 0;
 
     template <class V> void VisitFields(V& v)
     {
@@ -161,6 +168,7 @@ struct TFootingReinforcement {
         v.Result("RhoFoot", RhoFoot);
         v.Result("PhiMnFoot", PhiMnFoot);
         v.Result("MuFoot", MuFoot);
+        v.Result("PhiMnHeelTop", PhiMnHeelTop);
     }
 };
 

@@ -62,6 +62,11 @@ bool HeelPressureCheckPasses(const TPMData& record, int combination)
     return PressurePasses(record, Combination(record, combination).HeelPressure);
 }
 
+bool HeelTopCheckPasses(const TPMData& record, int combination)
+{
+    return Combination(record, combination).HeelTopMoment <= record.Continuous.Footing.PhiMnHeelTop;
+}
+
 Real KernLimit(const TPMData& record)
 {
     return record.Continuous.W / 6;
@@ -117,7 +122,8 @@ bool HorizontalReinforcementCheckPasses(const TPMData& record)
 bool TContinuousChecks::AllPass() const
 {
     for (const TCombinationChecks& c : Combinations)
-        for (TVerdict v : {c.Sliding, c.Overturning, c.Eccentricity, c.ToePressure, c.HeelPressure})
+        for (TVerdict v :
+             {c.Sliding, c.Overturning, c.Eccentricity, c.ToePressure, c.HeelPressure, c.HeelTop})
             if (v == TVerdict::Fail)
                 return false;
     for (TVerdict v : {MomentUtilization, ShearUtilization, FootingMoment, FootingRatio,
@@ -141,6 +147,7 @@ TContinuousChecks ContinuousChecks(const TPMData& record)
         lc.Eccentricity = VerdictOf(EccentricityCheckPasses(record, n));
         lc.ToePressure = VerdictOf(ToePressureCheckPasses(record, n));
         lc.HeelPressure = VerdictOf(HeelPressureCheckPasses(record, n));
+        lc.HeelTop = VerdictOf(HeelTopCheckPasses(record, n));
     }
     c.MomentUtilization = VerdictOf(MomentUtilizationCheckPasses(record));
     c.ShearUtilization = VerdictOf(ShearUtilizationCheckPasses(record));

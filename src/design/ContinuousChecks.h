@@ -16,6 +16,8 @@ bool EccentricityCheckPasses(const TPMData& record, int combination);  // |e| < 
 // the toe) fails.
 bool ToePressureCheckPasses(const TPMData& record, int combination);
 bool HeelPressureCheckPasses(const TPMData& record, int combination);
+// The heel's top face: HeelTopMoment <= PhiMnHeelTop (plain concrete); an undefined moment fails.
+bool HeelTopCheckPasses(const TPMData& record, int combination);
 
 // The kern limit W / 6 shown in the eccentricity hint, ft; m.
 Real KernLimit(const TPMData& record);
@@ -42,6 +44,7 @@ struct TCombinationChecks {
     TVerdict Eccentricity = TVerdict::NotApplicable;
     TVerdict ToePressure = TVerdict::NotApplicable;
     TVerdict HeelPressure = TVerdict::NotApplicable;
+    TVerdict HeelTop = TVerdict::NotApplicable;
 };
 
 // Every check of the continuous footing at once, from the functions above.

@@ -1,6 +1,7 @@
 #include "core/PMClasses.h"
 #include "design/ContinuousLoadCases.h"
 #include "design/FootingFlexure.h"
+#include "design/HeelFlexure.h"
 #include "design/InteractionDiagram.h"
 #include "design/StemWallDesign.h"
 
@@ -19,4 +20,5 @@ void TPMData::ContinuousFootingDesign()
     FootingFlexure(*this);
     ContinuousBearingPressures(*this);
     FootingUltimateMoment(*this);
+    HeelTopFlexure(*this);
 }

@@ -34,9 +34,10 @@ void ContinuousDerivedLoads(TPMData& record)
     general.Vht = wind.WFht;
 }
 
-Real UnbalancedHeight(const TPMData& record)
+Real StemSoilHeight(const TPMData& record)
 {
-    return record.Continuous.GrH - record.Continuous.GrL;
+    const Real grH = record.Continuous.GrH;
+    return grH > 0 ? grH : 0;
 }
 
 Real ActiveHeight(const TPMData& record)

@@ -19,9 +19,11 @@ void ContinuousStabilityChecks(TPMData& record);
 void ContinuousBearingPressures(TPMData& record);
 
 // The heights the earth pressures act over, ft; m.
-Real UnbalancedHeight(const TPMData& record);  // hs = GrH - GrL, the soil on the stem
-Real ActiveHeight(const TPMData& record);      // ha = GrH + tf, high-side grade to footing bottom
-Real PassiveDepth(const TPMData& record);      // D = GrL + tf + K, low-side grade to keyway bottom
+// hs = GrH (0 when GrH <= 0), the soil on the stem: the low-side soil may be excavated, so it
+// gives the stem no relief.
+Real StemSoilHeight(const TPMData& record);
+Real ActiveHeight(const TPMData& record);  // ha = GrH + tf, high-side grade to footing bottom
+Real PassiveDepth(const TPMData& record);  // D = GrL + tf + K, low-side grade to keyway bottom
 
 // The unfactored dead weight Dw of a combination per unit length: footing, the wall's axial dead
 // load, keyway, stem and the soil on both sides of the stem averaged over the two grades. The

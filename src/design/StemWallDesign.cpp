@@ -49,13 +49,13 @@ void StemShearStrength(TPMData& record)
 
 Real StemSoilMoment(const TPMData& record)
 {
-    const Real hs = UnbalancedHeight(record);
+    const Real hs = StemSoilHeight(record);
     return 1.6L * record.Continuous.Pa * hs * hs * hs / 6;
 }
 
 Real StemSoilShear(const TPMData& record)
 {
-    const Real hs = UnbalancedHeight(record);
+    const Real hs = StemSoilHeight(record);
     return 1.6L * record.Continuous.Pa * hs * hs / 2;
 }
 
@@ -79,8 +79,7 @@ void StemDemands(TPMData& record)
         else
             lc.Mu = soil + 1.6L * lc.Mll + 1.2L * lc.Mdl + (1.6L * lc.Vll + 1.2L * lc.Vdl) * lc.Vht;
         lc.Pu = 1.2L * (wall + lc.Pdl) + (j == lcGeneral ? 1.6L * lc.Pll : lc.Pll);
-        // The shear at the base of the stem, from the soil over the unbalanced height and the
-        // lateral loads on the stem.
+        // The shear at the base of the stem, from the retained soil and the lateral loads on the stem.
         if (j == lcGeneral)
             lc.Vu = soilShear + 1.6L * lc.Vll + 1.2L * lc.Vdl;
         else

@@ -14,8 +14,9 @@ void StemDemands(TPMData& record);          // Mu, Pu, Vu, PhiMnAtPu and utilisa
 void StemHorizontalSteel(TPMData& record);  // RhoHor, bars on both faces
 void StemDeflections(TPMData& record);      // Ec, Ig, Ie and the deflection per combination
 
-// The factored active soil on the stem over the unbalanced height hs = GrH - GrL: its moment
-// 1.6 Pa hs^3 / 6 and shear 1.6 Pa hs^2 / 2 at the base of the stem.
+// The factored active soil on the stem over its height hs = GrH above the top of the footing
+// (StemSoilHeight): its moment 1.6 Pa hs^3 / 6 and shear 1.6 Pa hs^2 / 2 at the base of the stem.
+// The low-side soil is left out: it may be dug away while the high side stays.
 Real StemSoilMoment(const TPMData& record);
 Real StemSoilShear(const TPMData& record);
 

@@ -37,6 +37,10 @@ constexpr const char* kHintOverturning =
 constexpr const char* kHintServiceBearing = "Service loads (ASCE 7-16 2.4, full live load) against q all; "
                                             "N.A. and failing when the resultant is at or "
                                             "beyond the toe";
+constexpr const char* kHintHeelTop =
+    "Heel as a cantilever from the high-side stem face: 1.2 x (soil + footing) above it less the service "
+    "bearing pressure under it; 0 where the top is not in tension. Checked against the plain-concrete "
+    "strength";
 constexpr const char* kHintMinimumSteel =
     "Minimum flexural steel on the gross section: As >= 0.0018 b T (ACI 318-19 8.6.1.1, 24.4.3.2)";
 constexpr const char* kHintPunching = "Two-way shear on the section at d/2 from the column faces, d the mean "
@@ -193,7 +197,7 @@ std::vector<TRowSpec> BuildLoadRows(int n)
             {K::Input, "Exposure Coeff. (Kz)", name(9), kNoUnit,
              "Use 0.85 for walls 0-15 ft above grade and open terrain with scattered obstructions, "
              "refer to ASCE 7 Table 29.3-1 for all other conditions"});
-        rows.push_back({K::Input, "Topgraphic Factor (Kzt)", name(10), kNoUnit,
+        rows.push_back({K::Input, "Topographic Factor (Kzt)", name(10), kNoUnit,
                         "Use 1.0 for flat terrain, refer to ASCE 7 section 26.8"});
         rows.push_back(
             {K::Input, "Net Force Coeff. (Cf)", name(11), kNoUnit,
@@ -525,7 +529,9 @@ std::vector<TResultSectionSpec> BuildResultSections()
               kOne,
               u(U::LineMoment),
               {nullptr, nullptr, nullptr},
-              "Includes 1.6 Pa hs^3/6 of the soil over the unbalanced height"},
+              "Includes 1.6 Pa GrH^3/6 of the retained soil down to the top of the footing; the low-side "
+              "soil "
+              "may be excavated, so it gives no relief"},
              {"Pu", LC3("Edit_CRR", "15"), LCF(Pu), kOne, u(U::LineLoad)},
              {"Vu",
               LC3("Edit_CRR", "16"),
@@ -533,7 +539,8 @@ std::vector<TResultSectionSpec> BuildResultSections()
               kOne,
               u(U::LineLoad),
               {nullptr, nullptr, nullptr},
-              "Shear at the base of the stem: 1.6 Pa hs^2/2 plus the factored lateral loads"},
+              "Shear at the base of the stem: 1.6 Pa GrH^2/2 (no relief from the low-side soil) plus the "
+              "factored lateral loads"},
              {"Moment Utilization",
               {"Edit_CRR17"},
               {F(Continuous.StemWall.MomentUtilization)},
@@ -605,10 +612,20 @@ std::vector<TResultSectionSpec> BuildResultSections()
               {nullptr, nullptr, nullptr},
               "Conservative estimate: 1.6 x the largest service pressure as a uniform load over half the "
               "width"},
-             {"Toe Baearing Pressure", LC3("Edit_CRR", "28"), LCF(ToePressure), kWhole, u(U::Pressure),
+             {"Heel Top Strength (PhiMn, plain)",
+              {"Edit_CRR31"},
+              {F(Continuous.Footing.PhiMnHeelTop)},
+              kOne,
+              u(U::LineMoment),
+              {nullptr, nullptr, nullptr},
+              "No top steel: plain concrete 0.60 x 5 sqrt(f'c) S, S on tf less 2 in (50 mm) as it is cast "
+              "against soil (ACI 318-19 14.5.2.1a, 14.5.1.7, 21.2.1)"},
+             {"Toe Bearing Pressure", LC3("Edit_CRR", "28"), LCF(ToePressure), kWhole, u(U::Pressure),
               LC3("imCR", "7"), kHintServiceBearing, LCV(ToePressure)},
-             {"Heel Baearing Pressure", LC3("Edit_CRR", "29"), LCF(HeelPressure), kWhole, u(U::Pressure),
+             {"Heel Bearing Pressure", LC3("Edit_CRR", "29"), LCF(HeelPressure), kWhole, u(U::Pressure),
               LC3("imCR", "8"), kHintServiceBearing, LCV(HeelPressure)},
+             {"Heel Top Moment (Mu)", LC3("Edit_CRR", "30"), LCF(HeelTopMoment), kOne, u(U::LineMoment),
+              LC3("imCR", "9"), kHintHeelTop, LCV(HeelTop)},
          }},
     };
     TResultRowSpec& allowableLoad = sections[0].Rows.back();

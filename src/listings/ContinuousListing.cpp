@@ -7,6 +7,7 @@
 #include "design/ContinuousChecks.h"
 #include "design/ContinuousLoadCases.h"
 #include "design/FootingFlexure.h"
+#include "design/HeelFlexure.h"
 #include "design/StemWallDesign.h"
 #include "listings/ComputationListing.h"
 
@@ -68,7 +69,7 @@ constexpr TCombinationCaptions kCaptions[] = {
 constexpr const char* kKeptSimplifications[] = {
     "Combination 3 takes its lateral dead load Vdl and height Vht from the wind of combination 1",
     "Wind moment in the stem: qz 0.85 Cf H^2 / 2, over the whole stem height H",
-    "Stem with soil on both sides: only the unbalanced height hs = GrH - GrL loads it",
+    "Stem: the low-side soil may be excavated, so it gives no relief; the retained soil acts over hs = GrH",
     "Interaction diagram: only the tension layer (one central layer, or the layer at depth d)",
     "Stem stiffness: Ie = 0.35 Ig",
 };
@@ -86,7 +87,7 @@ TComputationListing BuildContinuousListing(const TPMData& record)
     auto note = [&](const std::string& caption) { listing.AddValue(caption, "", 0, kListingBlankMarker); };
 
     listing.AddHeading("Heights of the Earth Pressures");
-    add("hs = GrH - GrL (unbalanced soil on the stem)", u.Length, 3, UnbalancedHeight(record));
+    add("hs = GrH (retained soil on the stem, no low-side relief)", u.Length, 3, StemSoilHeight(record));
     add("ha = GrH + tf (active soil to the bottom of the footing)", u.Length, 3, ActiveHeight(record));
     add("D = GrL + tf + K (passive soil to the bottom of the keyway)", u.Length, 3, PassiveDepth(record));
 
@@ -157,6 +158,22 @@ TComputationListing BuildContinuousListing(const TPMData& record)
     add("d = tf - cover - db / 2", u.Section, 3, FootingEffectiveDepth(record));
     add("PhiMn = 0.9 As Fy (d - As Fy / (1.7 f'c b))", u.Moment, 2, ft.PhiMnFoot);
     add("Mu = 1.6 q max (W / 2)^2 / 2 (q max: largest service pressure)", u.Moment, 2, ft.MuFoot);
+
+    listing.AddBlank();
+    listing.AddHeading("Heel Top Face (plain concrete, no top steel)");
+    note("A cantilever from the high-side stem face: factored weight down, service soil pressure up");
+    add("Lh = (W - tw) / 2", u.Length, 3, HeelLength(record));
+    add("Weight moment = 1.2 (gamma GrH + gc tf) Lh^2 / 2", u.Moment, 2, HeelWeightMoment(record));
+    for (int j = lcWind; j <= lcGeneral; ++j) {
+        const std::string n = std::to_string(j + 1);
+        add("Soil moment " + n + " = the bearing pressure under the heel about the stem face", u.Moment, 2,
+            HeelSoilMoment(record, j));
+        add("Mu top " + n + " = Weight moment - Soil moment " + n + " (0 if not positive)", u.Moment, 2,
+            cd.LoadCases[j].HeelTopMoment);
+    }
+    add(record.Units == 1 ? "PhiMn = 0.60 0.42 sqrt(f'c) b h^2 / 6, h = tf - 50 mm (14.5.2.1a, 14.5.1.7)"
+                          : "PhiMn = 0.60 5 sqrt(f'c) b h^2 / 6, h = tf - 2 in (14.5.2.1a, 14.5.1.7)",
+        u.Moment, 2, ft.PhiMnHeelTop);
 
     listing.AddBlank();
     listing.AddHeading("Simplifications Kept");

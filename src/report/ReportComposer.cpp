@@ -743,7 +743,7 @@ void TComposer::StemWallResults()
 
     E.RestoreTabs(1);
     bold(Title("pnlFootingResults", "Footing Design"));
-    pairs({{"Edit_CRR24", "Edit_CRR26"}, {"Edit_CRR25", "Edit_CRR27"}});
+    pairs({{"Edit_CRR24", "Edit_CRR26"}, {"Edit_CRR25", "Edit_CRR27"}, {"Edit_CRR31", nullptr}});
     E.NewLine();
 
     E.RestoreTabs(2);
@@ -751,6 +751,10 @@ void TComposer::StemWallResults()
     E.NewLine();
     combinations("28");
     combinations("29");
+    E.NewLine();
+    BoldRow({"Heel Top Face", names[0], names[1], names[2]});
+    E.NewLine();
+    combinations("30");
     E.NewLine();
     E.ClearTabs();
 }

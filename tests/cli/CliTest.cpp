@@ -238,4 +238,37 @@ TEST_F(CliTest, DisplayPrintsEveryLoadCombination)
     EXPECT_EQ(Run("display").Status, 2);
 }
 
+// The heel's top face of the English example (hand calculation in HeelTopFaceTest: LC3 273.04
+// lb-ft/ft against 2738.61) in the display, and the study naming its verdict; the stem's LC2
+// moment 682.67 + 360 = 1042.67 lb-ft/ft stays whatever the low-side grade.
+TEST_F(CliTest, HeelTopFaceReachesDisplayAndStudy)
+{
+    const std::string example = "'" + std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm'";
+    const TRun display = Run("display " + example);
+    ASSERT_EQ(display.Status, 0) << display.Err;
+    std::map<std::string, std::pair<std::string, std::string>> cells;
+    const nlohmann::json model = nlohmann::json::parse(display.Out);
+    for (const auto& section : model["results"])
+        for (const auto& row : section["rows"])
+            for (const auto& cell : row["cells"])
+                cells[cell["control"]] = {cell["text"], cell["verdict"]};
+    EXPECT_EQ(cells["Edit_CRR3_30"], (std::pair<std::string, std::string>{"273.0", "pass"}));
+    EXPECT_EQ(cells["Edit_CRR31"].first, "2738.6");
+
+    const fs::path cases = Write("cases.jsonl", "{}\n{\"Continuous\": {\"GrL\": 3.9}}\n");
+    const TRun study = Run("study " + example + " " + Quote(cases) +
+                           " --fields 'Continuous.LoadCases[2].Checks.HeelTop,Continuous.LoadCases[2]."
+                           "HeelTopMoment,Continuous.LoadCases[1].Mu'");
+    ASSERT_EQ(study.Status, 0) << study.Err;
+    std::istringstream lines(study.Out);
+    std::string line;
+    ASSERT_TRUE(std::getline(lines, line));
+    const nlohmann::json first = nlohmann::json::parse(line);
+    EXPECT_EQ(first["Continuous.LoadCases[2].Checks.HeelTop"], true);
+    EXPECT_NEAR(first["Continuous.LoadCases[2].HeelTopMoment"].get<double>(), 273.039108, 1e-5);
+    EXPECT_NEAR(first["Continuous.LoadCases[1].Mu"].get<double>(), 1042.666667, 1e-5);
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_NEAR(nlohmann::json::parse(line)["Continuous.LoadCases[1].Mu"].get<double>(), 1042.666667, 1e-5);
+}
+
 }  // namespace

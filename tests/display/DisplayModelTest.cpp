@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
@@ -75,10 +77,11 @@ TEST_F(DisplayModelTest, EveryLoadCombinationShowsItsOwnFieldWithTheRowsDecimals
         int Decimals;
     };
     const TRow rows[] = {
-        {1, "Resisting", 1},    {2, "Driving", 1},       {3, "SlidingRatio", 2}, {4, "StabWeight", 1},
-        {5, "StabMoment", 1},   {6, "OTMoment", 1},      {7, "OTSafety", 2},     {8, "Eccentricity", 3},
-        {14, "Mu", 1},          {15, "Pu", 1},           {16, "Vu", 1},          {23, "Deflection", 3},
-        {28, "ToePressure", 0}, {29, "HeelPressure", 0},
+        {1, "Resisting", 1},    {2, "Driving", 1},       {3, "SlidingRatio", 2},
+        {4, "StabWeight", 1},   {5, "StabMoment", 1},    {6, "OTMoment", 1},
+        {7, "OTSafety", 2},     {8, "Eccentricity", 3},  {14, "Mu", 1},
+        {15, "Pu", 1},          {16, "Vu", 1},           {23, "Deflection", 3},
+        {28, "ToePressure", 0}, {29, "HeelPressure", 0}, {30, "HeelTopMoment", 1},
     };
     for (int n = 1; n <= 3; ++n) {
         for (const TRow& row : rows) {
@@ -104,6 +107,13 @@ TEST_F(DisplayModelTest, EnglishExampleShowsSeismicAndGeneralCombinations)
     EXPECT_EQ(Cell(model, "Edit_CRR3_2").Text, "962.2");
     EXPECT_EQ(Cell(model, "Edit_CRR3_28").Text, "2067");
     EXPECT_EQ(Cell(model, "Edit_CRR3_28").Verdict, TVerdict::Pass);
+    // The stem's soil over GrH = 4 ft: LC2 Mu = 682.67 + 360 = 1042.7, Vu = 512 + 120 = 632.0.
+    EXPECT_EQ(Cell(model, "Edit_CRR2_14").Text, "1042.7");
+    EXPECT_EQ(Cell(model, "Edit_CRR2_16").Text, "632.0");
+    // The heel's top face (HeelTopFaceTest): LC3 273.04 lb-ft/ft against 2738.61.
+    EXPECT_EQ(Cell(model, "Edit_CRR3_30").Text, "273.0");
+    EXPECT_EQ(Cell(model, "Edit_CRR3_30").Verdict, TVerdict::Pass);
+    EXPECT_EQ(Cell(model, "Edit_CRR31").Text, "2738.6");
 }
 
 // A resultant beyond the toe gives a negative toe pressure from the triangular formula: it fails.
@@ -115,6 +125,37 @@ TEST_F(DisplayModelTest, NegativeToePressureFails)
     EXPECT_EQ(Cell(model, "Edit_CRR2_28").Text, "-12");
     EXPECT_EQ(Cell(model, "Edit_CRR2_28").Verdict, TVerdict::Fail);
     EXPECT_EQ(Cell(model, "Edit_CRR1_28").Verdict, TVerdict::Pass);
+}
+
+// Every caption, title and hint is spelled right; these misspellings were once shown.
+TEST_F(DisplayModelTest, TextsCarryNoKnownMisspelling)
+{
+    const TDisplayModel model = BuildDisplayModel(ComputedExample(kEnglishExample));
+    std::vector<std::string> texts;
+    for (const auto* column : {&model.Inputs, &model.Results})
+        for (const TDisplaySection& section : *column) {
+            texts.push_back(section.Title);
+            for (const TDisplayRow& row : section.Rows)
+                texts.insert(texts.end(), {row.Caption, row.Hint});
+        }
+    for (const std::string& text : texts)
+        for (const char* wrong : {"Baearing", "Geotehcnical", "Topgraphic"})
+            EXPECT_EQ(text.find(wrong), std::string::npos) << text;
+    EXPECT_EQ(RowOf(model, "Edit_CRR1_28").Caption, "Toe Bearing Pressure");
+    EXPECT_EQ(RowOf(model, "Edit_CRR1_29").Caption, "Heel Bearing Pressure");
+    EXPECT_EQ(RowOf(model, "EditLC1_10").Caption, "Topographic Factor (Kzt)");
+    EXPECT_EQ(model.FindSection("pnlGeotechnical")->Title, "Geotechnical Properties");
+}
+
+// A heel moment beyond the plain concrete's strength fails in its own combination only.
+TEST_F(DisplayModelTest, HeelTopBeyondItsStrengthFails)
+{
+    TPMData d = ComputedExample(kEnglishExample);
+    d.Continuous.LoadCases[lcWind].HeelTopMoment = 2738.7L;
+    const TDisplayModel model = BuildDisplayModel(d);
+    EXPECT_EQ(Cell(model, "Edit_CRR1_30").Verdict, TVerdict::Fail);
+    EXPECT_EQ(Cell(model, "Edit_CRR2_30").Verdict, TVerdict::Pass);
+    EXPECT_EQ(RowOf(model, "Edit_CRR1_30").Unit, "lb-ft/ft");
 }
 
 // Factors of safety: capped at 10 for display, passing from 1.5 on, an undefined one (nothing

@@ -6,26 +6,6 @@
 #include "design/ContinuousChecks.h"
 #include "design/StemWallDesign.h"
 
-namespace {
-
-// The continuous inputs of resources/examples/example-english.json.
-TPMData EnglishExample()
-{
-    TPMData r = ContinuousTestRecord();
-    TContinuousData& cd = r.Continuous;
-    cd.Pa = 40;
-    cd.Pp = 300;
-    cd.QAll = 3;
-    for (TLoadCase& lc : cd.LoadCases) {
-        lc.Pll = 500;
-        lc.Pdl = 1000;
-    }
-    cd.Footing.StCover = 2;
-    return r;
-}
-
-}  // namespace
-
 TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
 {
     // Inputs: f'c 3 ksi, Fy 60 ksi, gc 150 pcf, H 6 ft, tw 8 in, W 3 ft, tf 12 in, GrH 4, GrL 1,
@@ -34,7 +14,7 @@ TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
     // and bottom bars with 3 in cover).
     // Derived: qz = 0.00256 * 115^2 * 0.85 * 0.85 = 24.46096 psf, WF = qz * 0.85 * 1.3 * 5
     // = 135.146804 plf at WFht = 3.75 ft; Fp = max(0.4 * 0.5, 0.1) * 150 * 6 * 8/12 = 120 plf at 3 ft.
-    // Heights: hs = 3, ha = 4 + 1 = 5, D = 1 + 1 + 0 = 2 ft.
+    // Heights: hs = GrH = 4, ha = 4 + 1 = 5, D = 1 + 1 + 0 = 2 ft.
     // Dw = 3*1*150 + 1000 + 0 + (8/12)*6*150 + (3 - 8/12)*120*(1 + 4)/2 = 450 + 1000 + 600 + 700 = 2750.
     // StabWeight: 0.9 * 2750 = 2475 (1, 3); (0.9 - 0.2*0.5) * 2750 = 2200 (2).
     // Resisting = tan 30 * StabWeight + 300 (2^2 - 1^2) / 2 = 1428.9419 + 450 = 1878.9419 (1, 3);
@@ -53,9 +33,11 @@ TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
     //   e = Ms / Ps = 0.37492, 0.33967, 0.45393 (all < W/6 = 0.5, trapezoidal):
     //   toe/heel = Ps/3 +/- 6 Ms / 9: 1083.3333 +/- 812.3345 = 1895.668 / 270.999;
     //   1147.5 +/- 779.5556 = 1927.056 / 367.944; 1083.3333 +/- 983.5205 = 2066.854 / 99.813.
-    // Stem: soil moment 1.6 * 40 * 3^3 / 6 = 288, shear 1.6 * 40 * 3^2 / 2 = 288.
-    //   Mu = 288 + qz 0.85 * 1.3 * 36 / 2 = 288 + 486.5285 = 774.5285; 288 + 120 * 3 = 648;
-    //   288 + 1.2 WF * 3.75 = 896.1606. Vu = 288 + WF = 423.1468; 288 + 120 = 408; 288 + 1.2 WF = 450.1762.
+    // Stem, at the top of the footing with no relief from the low-side soil: soil moment
+    //   1.6 * 40 * 4^3 / 6 = 682.6667, shear 1.6 * 40 * 4^2 / 2 = 512.
+    //   Mu = 682.6667 + qz 0.85 * 1.3 * 36 / 2 = 682.6667 + 486.5285 = 1169.1952; 682.6667 + 120 * 3
+    //   = 1042.6667; 682.6667 + 1.2 WF * 3.75 = 1290.8273. Vu = 512 + WF = 647.1468; 512 + 120 = 632;
+    //   512 + 1.2 WF = 674.1762.
     // PhiVn: d = 4 in, rho w = 0.31 / 48, lambda s = 1, 0.75 * 8 * 0.186175 * sqrt(3000) * 48 = 2937.604.
     // PhiMnFoot: d = 12 - 3 - 0.3125 = 8.6875, 0.9 * 0.31 * 60 * (8.6875 - 18.6 / 61.2) * 1000 / 12 =
     // 11695.09. MuFoot = 1.6 * 2066.8538 * 1.5^2 / 2 = 3720.3368. PhiPnTension = -0.9 * 0.31 * 60 * 1000 =
@@ -65,17 +47,17 @@ TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
     };
     const Case cases[] = {
         {2475, 935.146804L, 2.009248075L, 1975.280652L, 1.879479757L, 0.3749236076L, 1895.667816L,
-         270.9988502L, 774.5284944L, 423.146804L},
-        {2200, 920, 1.869750644L, 1813.333333L, 1.819852941L, 0.3396756233L, 1927.055556L, 367.9444444L, 648,
-         408},
+         270.9988502L, 1169.195161L, 647.146804L},
+        {2200, 920, 1.869750644L, 1813.333333L, 1.819852941L, 0.3396756233L, 1927.055556L, 367.9444444L,
+         1042.666667L, 632},
         {2475, 962.1761648L, 1.952804471L, 2103.670116L, 1.764772895L, 0.4539325084L, 2066.853768L,
-         99.81289844L, 896.160618L, 450.1761648L},
+         99.81289844L, 1290.827285L, 674.1761648L},
     };
     // The table as printed: SlidingRatio, OTSafety, Eccentricity, ToePressure, HeelPressure.
     const Real kPrinted[3][5] = {{2.009L, 1.879L, 0.3749L, 1895.7L, 271.0L},
                                  {1.870L, 1.820L, 0.3397L, 1927.1L, 367.9L},
                                  {1.953L, 1.765L, 0.4539L, 2066.9L, 99.8L}};
-    r = EnglishExample();
+    r = ContinuousEnglishExample();
     r.ContinuousFootingDesign();
     const TContinuousData& cd = r.Continuous;
     for (int j = 0; j < 3; ++j) {
@@ -111,13 +93,48 @@ TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
     EXPECT_TRUE(FootingMomentCheckPasses(r));
 }
 
+TEST_F(ContinuousDesignTest, StemSoilDemandsTakeTheRetainedHeightWhateverTheLowSideGrade)
+{
+    // Pa = 40 pcf, GrH = 4 ft, about the top of the footing and with the low-side soil dug away:
+    // soil moment 1.6 * 40 * 4^3 / 6 = 682.6667 lb-ft/ft, shear 1.6 * 40 * 4^2 / 2 = 512 plf.
+    // Combination 2 adds Fp H / 2 = 120 * 3 = 360 and Fp = 120 (Fp = 0.2 * 150 * 6 * 8/12 does not
+    // depend on GrL): Mu = 1042.6667, Vu = 632. Taken over GrH - GrL, GrL = 3.9 would leave a soil
+    // moment of 1.6 * 40 * 0.1^3 / 6 = 0.0107. A high-side grade at or below the top of the footing
+    // puts no soil on the stem.
+    struct Case {
+        Real grH, grL, soilMoment, soilShear;
+    };
+    const Case cases[] = {
+        {4, 0, 2048.0L / 3, 512},
+        {4, 1, 2048.0L / 3, 512},
+        {4, 3.9L, 2048.0L / 3, 512},
+        {0, 0, 0, 0},
+        {-1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(double(c.grL));
+        r = ContinuousEnglishExample();
+        r.Continuous.GrH = c.grH;
+        r.Continuous.GrL = c.grL;
+        r.ContinuousFootingDesign();
+        const TLoadCase& seismic = r.Continuous.LoadCases[lcSeismic];
+        EXPECT_TRUE(NearRelative(StemSoilMoment(r), c.soilMoment, 1e-15L));
+        EXPECT_TRUE(NearRelative(StemSoilShear(r), c.soilShear, 1e-15L));
+        EXPECT_TRUE(NearRelative(seismic.Mu, c.soilMoment + 360, 1e-15L));
+        EXPECT_TRUE(NearRelative(seismic.Vu, c.soilShear + 120, 1e-15L));
+        if (c.grH == 4) {
+            EXPECT_TRUE(MatchesPrinted(StemSoilMoment(r), 682.7L, 1));
+        }
+    }
+}
+
 TEST_F(ContinuousDesignTest, RaisingTheRetainedGradeLowersTheSafety)
 {
     // The English example with GrH = 6 ft: ha = 7, soil overturning 1.6 * 40 * 7^3 / 6 = 3658.6667
     // and the stabilising weight grows by (3 - 2/3) * 120 * 2 / 2 = 280 to Dw = 3030:
     // combination 3: OTMoment = 3658.6667 + 770.3368 = 4429.0035, OTSafety = 0.9 * 3030 * 1.5
     // / 4429.0035 = 0.9236 < 1 (the terms that left the soil out gave 0.9 * 3530 * 1.5 / 770.3368 = 6.19).
-    r = EnglishExample();
+    r = ContinuousEnglishExample();
     r.Continuous.GrH = 6;
     r.ContinuousFootingDesign();
     const TLoadCase& lc = r.Continuous.LoadCases[lcGeneral];

@@ -3,8 +3,10 @@
 // of the interaction rows (fresh, left by another wall, or nearly converged).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <random>
 #include <string>
@@ -174,10 +176,11 @@ void ExpectedDesign(const TPMData& r, TContinuousData& e)
         return pt[i].PhiMn + (Real(pt[i + 1].PhiMn) - pt[i].PhiMn) * (pu - pt[i].PhiPn) /
                                  (Real(pt[i + 1].PhiPn) - pt[i].PhiPn);
     };
-    const Real rise = c.GrH - c.GrL;
+    // The retained soil over the stem's whole height above the footing; the low side gives no relief.
+    const Real retained = std::max(c.GrH, Real(0));
     for (int j = 0; j < 3; ++j) {
         TLoadCase& lc = L[j];
-        const Real soil = 1.6L * c.Pa * rise * rise * rise / 6;
+        const Real soil = 1.6L * c.Pa * retained * retained * retained / 6;
         if (j == 0)
             lc.Mu = soil + L[0].Qz * 0.85L * L[0].Cf * c.H * c.H / 2 + 1.2L * lc.Mdl + lc.Mll +
                     (1.2L * lc.Vdl + lc.Vll) * c.H;
@@ -186,7 +189,7 @@ void ExpectedDesign(const TPMData& r, TContinuousData& e)
         else
             lc.Mu = soil + 1.6L * lc.Mll + 1.2L * lc.Mdl + (1.6L * lc.Vll + 1.2L * lc.Vdl) * lc.Vht;
         lc.Pu = 1.2L * (tw * c.H * c.Gc + lc.Pdl) + (j == 2 ? 1.6L : 1.0L) * lc.Pll;
-        lc.Vu = 1.6L * c.Pa * rise * rise / 2 +
+        lc.Vu = 1.6L * c.Pa * retained * retained / 2 +
                 (j < 2 ? 1.2L * lc.Vdl + lc.Vll + lateral[j] : 1.6L * lc.Vll + 1.2L * lc.Vdl);
         lc.PhiMnAtPu = strengthAt(lc.Pu);
         lc.MomentUtil = Ratio(100 * lc.Mu, lc.PhiMnAtPu);
@@ -235,6 +238,43 @@ void ExpectedDesign(const TPMData& r, TContinuousData& e)
         qmax = std::max({qmax, lc.HeelPressure, IsNaN(lc.ToePressure) ? 0 : lc.ToePressure});
     }
     f.MuFoot = toeUndefined ? NaN() : 1.6L * qmax * (c.W / 2) * (c.W / 2) / 2;
+
+    // The heel's top face: plain concrete 0.60 * 5 sqrt(f'c) b (tf - 2 in)^2 / 6, b = 12 in, in
+    // lb-ft/ft: 0.5 sqrt(1000 f'c) h^2; SI 0.60 * 0.42 sqrt(f'c) 1000 (tf - 50)^2 / 6 N-mm/m:
+    // 4.2e-5 sqrt(f'c) h^2 kN-m/m.
+    const Real h = si ? c.Tf - 50 : c.Tf - 2;
+    f.PhiMnHeelTop = si ? 4.2e-5L * std::sqrt(c.Fc) * h * h : 0.5L * std::sqrt(1000 * c.Fc) * h * h;
+    // The heel of Lh = (W - tw) / 2 from the stem face (at x = Lh, x from the heel edge): the
+    // factored weight above it less the service pressure's moment about the face, the pressure
+    // written as a function of x from Ps and Ms and integrated by Simpson's rule on each piece
+    // where it is linear (exact for the quadratic integrand).
+    const Real lh = std::max((c.W - tw) / 2, Real(0));
+    const Real down = 1.2L * (c.Gamma * std::max(c.GrH, Real(0)) + c.Gc * tf) * lh * lh / 2;
+    for (int j = 0; j < 3; ++j) {
+        TLoadCase& lc = L[j];
+        const Real ps = serviceP[j], ms = serviceM[j], w = c.W;
+        std::function<Real(Real)> pressure = [](Real) { return Real(0); };
+        Real kink = lh;  // where the pressure stops being linear, within the heel
+        const bool toeDefined = !IsNaN(lc.ToePressure);
+        if (toeDefined && lc.HeelPressure > 0 && lc.ToePressure >= 0) {
+            pressure = [=](Real x) { return ps / w - 6 * ms / (w * w) + 12 * ms * x / (w * w * w); };
+        } else if (toeDefined && lc.HeelPressure > 0) {
+            const Real contact = 3 * (w / 2 + lc.Eccentricity);  // the toe lifts
+            pressure = [=](Real x) { return x < contact ? 2 * ps / contact * (1 - x / contact) : 0; };
+            kink = std::clamp(contact, Real(0), lh);
+        } else if (lc.ToePressure > 0) {
+            const Real start = w - 3 * (w / 2 - lc.Eccentricity);  // the heel lifts
+            const Real contact = w - start;
+            pressure = [=](Real x) { return x > start ? 2 * ps / (contact * contact) * (x - start) : 0; };
+            kink = std::clamp(start, Real(0), lh);
+        }
+        auto simpson = [&](Real a, Real b) {
+            auto f = [&](Real x) { return pressure(x) * (lh - x); };
+            return (b - a) / 6 * (f(a) + 4 * f((a + b) / 2) + f(b));
+        };
+        const Real up = simpson(0, kink) + simpson(kink, lh);
+        lc.HeelTopMoment = std::max(down - up, Real(0));
+    }
 }
 
 // Every real result of a group with its path, for a field-by-field comparison.

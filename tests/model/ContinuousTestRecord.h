@@ -61,6 +61,21 @@ inline TPMData ContinuousTestRecord()
     return r;
 }
 
+// The continuous inputs of resources/examples/example-english.json: the test record with
+// Pa 40, Pp 300, q all 3 ksf, Pdl 1000 plf and 2 in cover on the shrinkage steel.
+inline TPMData ContinuousEnglishExample()
+{
+    TPMData r = ContinuousTestRecord();
+    TContinuousData& cd = r.Continuous;
+    cd.Pa = 40;
+    cd.Pp = 300;
+    cd.QAll = 3;
+    for (TLoadCase& lc : cd.LoadCases)
+        lc.Pdl = 1000;
+    cd.Footing.StCover = 2;
+    return r;
+}
+
 // The active rebar table is process-wide: each continuous test selects the one its record needs
 // and leaves the US/English table behind.
 class ContinuousDesignTest : public ::testing::Test {

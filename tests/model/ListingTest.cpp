@@ -228,13 +228,8 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
 {
     // The English example wall (Pa 40, Pp 300, Pdl 1000): the hand calculation of
     // ContinuousExampleTest.EnglishExampleMatchesTheHandCalculation.
-    TPMData r = ContinuousTestRecord();
+    TPMData r = ContinuousEnglishExample();
     SelectRebarTable(r);
-    r.Continuous.Pa = 40;
-    r.Continuous.Pp = 300;
-    r.Continuous.QAll = 3;
-    for (TLoadCase& lc : r.Continuous.LoadCases)
-        lc.Pdl = 1000;
     r.ContinuousFootingDesign();
     const TComputationListing listing = BuildContinuousListing(r);
     const std::string wind = "Combination 1 - Wind (1.2D + 1.0W + L)";
@@ -255,13 +250,21 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
         {seismic, "Ps = (1 + 0.14 Sds) Dw + Pll", "3442.50 plf"},
         {seismic, "e = Ms / Ps", "0.3397 ft"},
         {general, "Toe = ", "2066.9 psf"},
-        {wind, "Soil moment = 1.6 Pa hs^3 / 6", "288.00 lb-ft/ft"},
-        {general, "Vu = ", "450.18 plf"},
+        {"Heights of the Earth Pressures", "hs = GrH", "4.000 ft"},
+        {wind, "Soil moment = 1.6 Pa hs^3 / 6", "682.67 lb-ft/ft"},  // 1.6 * 40 * 4^3 / 6
+        {general, "Vu = ", "674.18 plf"},                            // 512 + 1.2 WF
         {"Stem Wall Strength (ACI 318-19)", "PhiVn = ", "2937.60 plf"},
         {"Stem Wall Strength (ACI 318-19)", "PhiPn,t = ", "-16740.00 plf"},
         {"Stem Wall Strength (ACI 318-19)", "rho vertical (Table 11.6.1 minimum 0.12 %)", "0.323 %"},
         {"Footing Flexure", "d = tf - cover - db / 2", "8.688 in"},
         {"Footing Flexure", "Mu = 1.6 q max", "3720.34 lb-ft/ft"},
+        // The heel: the hand calculation of HeelTopFaceTest (this wall).
+        {"Heel Top Face (plain concrete, no top steel)", "Lh = (W - tw) / 2", "1.167 ft"},
+        {"Heel Top Face (plain concrete, no top steel)", "Weight moment = ", "514.50 lb-ft/ft"},
+        {"Heel Top Face (plain concrete, no top steel)", "Soil moment 2 = ", "387.95 lb-ft/ft"},
+        {"Heel Top Face (plain concrete, no top steel)", "Mu top 3 = ", "273.04 lb-ft/ft"},
+        {"Heel Top Face (plain concrete, no top steel)", "PhiMn = 0.60 5 sqrt(f'c) b h^2 / 6",
+         "2738.61 lb-ft/ft"},
         {"Simplifications Kept", "Interaction diagram: only the tension layer", "<none>"},
         {"Simplifications Kept", "Stem stiffness: Ie = 0.35 Ig", "<none>"},
     };

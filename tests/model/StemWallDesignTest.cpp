@@ -68,15 +68,18 @@ TEST_F(ContinuousDesignTest, ShearStrengthOfTheWallWithItsSizeEffectAndLimits)
 
 TEST_F(ContinuousDesignTest, DemandsUtilisationsAndDeflectionsOfEachCombination)
 {
-    // Soil term 1.6 Pa hs^3 / 6 = 1.6 * 35 * (4 - 1)^3 / 6 = 252 lb-ft/ft in every combination.
-    // Mu1 = 252 + 24.46096 * 0.85 * 1.3 * 6^2 / 2 = 738.5285; Mu2 = 252 + 120 * 6 / 2 = 612;
-    // Mu3 = 252 + 1.2 * 135.146804 * 3.75 = 860.1606.
+    // Soil term about the top of the footing, no low-side relief: 1.6 Pa GrH^3 / 6 = 1.6 * 35 * 4^3 / 6
+    // = 597.3333 lb-ft/ft in every combination.
+    // Mu1 = 597.3333 + 24.46096 * 0.85 * 1.3 * 6^2 / 2 = 1083.8618; Mu2 = 597.3333 + 120 * 6 / 2
+    // = 957.3333; Mu3 = 597.3333 + 1.2 * 135.146804 * 3.75 = 1205.4940.
     // Pu = 1.2 (2/3 * 6 * 150 + 800) + 500 = 2180 (1, 2) and 1680 + 1.6 * 500 = 2480 (3).
     // Both fall in the first segment of the diagram (0 .. 7735.445 plf, 5156.029 .. 7252.152;
     // phi 0.9 at both points: et = 0.01378 and 0.00848 >= 60/29000 + 0.003 = 0.00507):
     // PhiMn(2180) = 5156.029 + 2096.123 * 2180 / 7735.445 = 5746.758, PhiMn(2480) = 5828.051.
-    // Vu = 1.6 * 35 * 3^2 / 2 + lateral = 252 + WF = 387.1468, 252 + 120 = 372,
-    // 252 + 1.2 WF = 414.1762; PhiVn = 2937.6041.
+    // Vu = 1.6 * 35 * 4^2 / 2 + lateral = 448 + WF = 583.1468, 448 + 120 = 568,
+    // 448 + 1.2 WF = 610.1762; PhiVn = 2937.6041.
+    // MomentUtil = 100 Mu / PhiMn: 18.860405, 16.658668, 20.684342;
+    // ShearUtil = 100 Vu / PhiVn: 19.851103, 19.335485, 20.771218.
     // Deflection, Ec Ie = 3122.0186 * 179.2 = 559465.7:
     //   1: 0.001 * 0.6 WF * (12 * 3.75)^2 * 12 * (18 - 3.75) / (6 Ec Ie) = 0.0083648 in
     //   2: 0.001 * 0.6 * 120 * 36^2 * 12 * 15 / (6 Ec Ie) = 0.0050036 in
@@ -85,9 +88,9 @@ TEST_F(ContinuousDesignTest, DemandsUtilisationsAndDeflectionsOfEachCombination)
         Real mu, pu, vu, phiMn, momentUtil, shearUtil, deflection;
     };
     const Case cases[] = {
-        {738.5284944L, 2180, 387.146804L, 5746.75794L, 12.8512198L, 13.1789986L, 0.00836475893L},
-        {612, 2180, 372, 5746.75794L, 10.6494828L, 12.663381L, 0.00500363088L},
-        {860.160618L, 2480, 414.1761648L, 5828.05086L, 14.7589758L, 14.0991144L, 0.0139412649L},
+        {1083.861827733L, 2180, 583.146804L, 5746.75794L, 18.8604051L, 19.8511025L, 0.00836475893L},
+        {957.3333333333L, 2180, 568, 5746.75794L, 16.6586681L, 19.3354849L, 0.00500363088L},
+        {1205.493951333L, 2480, 610.1761648L, 5828.05086L, 20.6843416L, 20.7712184L, 0.0139412649L},
     };
     r.ContinuousFootingDesign();
     for (int j = 0; j < 3; ++j) {
@@ -101,8 +104,8 @@ TEST_F(ContinuousDesignTest, DemandsUtilisationsAndDeflectionsOfEachCombination)
         EXPECT_TRUE(NearRelative(lc.ShearUtil, cases[j].shearUtil, 1e-8L));
         EXPECT_TRUE(NearRelative(lc.Deflection, cases[j].deflection, 1e-8L));
     }
-    EXPECT_TRUE(NearRelative(r.Continuous.StemWall.MomentUtilization, 14.7589758L, 1e-8L));
-    EXPECT_TRUE(NearRelative(r.Continuous.StemWall.ShearUtilization, 14.0991144L, 1e-8L));
+    EXPECT_TRUE(NearRelative(r.Continuous.StemWall.MomentUtilization, 20.6843416L, 1e-8L));
+    EXPECT_TRUE(NearRelative(r.Continuous.StemWall.ShearUtilization, 20.7712184L, 1e-8L));
     EXPECT_TRUE(MomentUtilizationCheckPasses(r));
     EXPECT_TRUE(ShearUtilizationCheckPasses(r));
 }

@@ -179,9 +179,12 @@ TEST_P(ReportUnits, ContinuousSectionsPrintCombinationsAndTheirChecks)
                               "PrintTab \"Deflection\"",
                               "RestoreTabs 1",
                               "PrintTab \"Footing Design\"",
+                              "PrintTab \"Heel Top Strength (PhiMn, plain)\"",
                               "RestoreTabs 2",
                               "PrintTab \"Bearing Check\"",
-                              "PrintTab \"Toe Baearing Pressure\""}));
+                              "PrintTab \"Toe Bearing Pressure\"",
+                              "PrintTab \"Heel Top Face\"",
+                              "PrintTab \"Heel Top Moment (Mu)\""}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ReportUnits,

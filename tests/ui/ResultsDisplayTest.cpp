@@ -139,6 +139,24 @@ TEST_F(TWindowTest, ContinuousBearingFailureMarksIconAndHeader)
     EXPECT_EQ(D().Continuous.LoadCases[0].ToePressure, toe);
 }
 
+TEST_F(TWindowTest, HeelTopFaceShowsItsMomentAndVerdict)
+{
+    W().Control<QCheckBox>("chkUseContReinforcement")->setChecked(false);
+    W().Control<QCheckBox>("chkUseContReinforcement")->click();
+    TSectionPanel* footing = W().ResultSection("pnlFootingResults");
+    // The example's heel (HeelTopFaceTest): LC3 273.0 lb-ft/ft against 2738.6, passing.
+    EXPECT_EQ(Edit("Edit_CRR3_30")->text(), "273.0");
+    EXPECT_EQ(Edit("Edit_CRR31")->text(), "2738.6");
+    ASSERT_EQ(W().Control<TCheckIconLabel>("imCR3_9")->Tag(), ciPass);
+    // A 2.5 in footing leaves 0.5 in of plain concrete: 0.5 sqrt(3000) 0.5^2 = 6.8 lb-ft/ft, far
+    // below the weight of 4 ft of soil on the 7/6 ft heel less the pressure under it.
+    D().Continuous.Tf = 2.5L;
+    W().Recalculate();
+    EXPECT_EQ(Edit("Edit_CRR31")->text(), "6.8");
+    EXPECT_EQ(W().Control<TCheckIconLabel>("imCR3_9")->Tag(), ciFail);
+    EXPECT_EQ(footing->HeaderIcon()->pixmap().toImage(), CheckIconPixmap(ciFail).toImage());
+}
+
 TEST_F(TWindowTest, ComputationListingsHaveHeadingRows)
 {
     std::unique_ptr<TfrmComputations> listing(W().BuildBearingListing());

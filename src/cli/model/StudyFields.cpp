@@ -93,7 +93,7 @@ std::vector<TNamedVerdict> BuildVerdicts()
     const std::pair<const char*, TCombinationCheck> perCombination[] = {
         {"Sliding", SlidingCheckPasses},           {"Overturning", OverturningCheckPasses},
         {"Eccentricity", EccentricityCheckPasses}, {"ToePressure", ToePressureCheckPasses},
-        {"HeelPressure", HeelPressureCheckPasses},
+        {"HeelPressure", HeelPressureCheckPasses}, {"HeelTop", HeelTopCheckPasses},
     };
     for (int c = 0; c < 3; ++c)
         for (const auto& [name, check] : perCombination)
@@ -163,11 +163,12 @@ std::vector<std::string> GoverningResults()
         "Square.DevAvail2",
     };
     for (int c = 0; c < 3; ++c)
-        for (const char* name : {"SlidingRatio", "OTSafety", "Eccentricity", "ToePressure", "HeelPressure"})
+        for (const char* name :
+             {"SlidingRatio", "OTSafety", "Eccentricity", "ToePressure", "HeelPressure", "HeelTopMoment"})
             names.push_back("Continuous.LoadCases[" + std::to_string(c) + "]." + name);
-    for (const char* name :
-         {"Continuous.StemWall.MomentUtilization", "Continuous.StemWall.ShearUtilization",
-          "Continuous.Footing.PhiMnFoot", "Continuous.Footing.MuFoot", "Continuous.Footing.RhoFoot"})
+    for (const char* name : {"Continuous.StemWall.MomentUtilization", "Continuous.StemWall.ShearUtilization",
+                             "Continuous.Footing.PhiMnFoot", "Continuous.Footing.MuFoot",
+                             "Continuous.Footing.RhoFoot", "Continuous.Footing.PhiMnHeelTop"})
         names.push_back(name);
     return names;
 }
