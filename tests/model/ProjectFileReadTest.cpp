@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/Jpeg.h"
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
+#include "core/ProjectFileIO.h"
 #include "core/Units.h"
 #include "support/JpegFrame.h"
 
@@ -396,4 +398,38 @@ TEST_F(ProjectFileRead, MissingFileRaisesThePlatformError)
     } catch (const EFileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\". " + std::strerror(ENOENT));
     }
+}
+
+TEST_F(ProjectFileRead, RefusesAChoiceOutsideItsList)
+{
+    const Bytes full = Fixture("v4_01.kpm");
+    struct Case {
+        const char* field;
+        std::size_t at;  // offset in the file
+        std::size_t size;
+        std::uint32_t value;
+    };
+    for (const Case& c : {Case{"Units", 770, 1, 2}, Case{"Shape", 771, 1, 4}, Case{"RebarFamily", 1103, 4, 3},
+                          Case{"FootingBarSize", 1107, 4, 2}, Case{"FootingBarSize", 1107, 4, 0x7FFFFFFF},
+                          Case{"PedestalCount", 1231, 4, 5}, Case{"PedestalCount", 1231, 4, 0xFFFFFFFF}}) {
+        Bytes changed = full;
+        for (std::size_t i = 0; i < c.size; ++i)
+            changed[c.at + i] = static_cast<std::uint8_t>(c.value >> (8 * i));
+        ExpectRefused(changed, std::string(c.field) + " " + std::to_string(c.value));
+    }
+}
+
+// A file too long to be a project is refused from its size, though its header is right.
+TEST_F(ProjectFileRead, RefusesFilesBeyondTheLargestProject)
+{
+    const std::string path = ::testing::TempDir() + "pelmark-long.kpm";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const Bytes header = Fixture("v4_01.kpm");
+        file.write(reinterpret_cast<const char*>(header.data()), 64);
+    }
+    std::filesystem::resize_file(path, kMaxProjectBytes + 1);  // sparse: costs no disk
+    TPMData r;
+    EXPECT_THROW(r.LoadProject(path), EWrongFileFormat);
+    std::filesystem::remove(path);
 }
