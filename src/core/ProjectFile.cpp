@@ -14,6 +14,7 @@
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
 #include "core/ProjectFileIO.h"
+#include "core/ProjectSave.h"
 
 namespace {
 
@@ -235,6 +236,12 @@ void TPMData::SaveProject(const std::string& path) const
 {
     TFileSink sink(path);
     SaveProjectTo(sink);
+}
+
+void SaveProjectOverReadOnly(const TPMData& record, const std::string& path)
+{
+    TFileSink sink(path, TReadOnlyTarget::Replace);
+    record.SaveProjectTo(sink);
 }
 
 void TPMData::LoadProject(const std::string& path)

@@ -153,6 +153,18 @@ TEST_F(CliTest, ALogoBombIsRefusedByShowAndImport)
     EXPECT_FALSE(fs::exists(Dir / "out.kpm"));
 }
 
+// The batch tool asks no one: a read-only project stays as it is, and the error says why.
+TEST_F(CliTest, AReadOnlyProjectSurvivesASave)
+{
+    const fs::path made = Dir / "new.kpm", kept = Write("kept.kpm", "previous");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(Run("new " + Quote(made)).Status, 0);
+    const TRun run = Run("save " + Quote(made) + " " + Quote(kept));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "Cannot replace file \"" + kept.string() + "\". The file is read-only.\n");
+    EXPECT_EQ(ReadFile(kept), "previous");
+}
+
 TEST_F(CliTest, NewAndSaveWriteTheNewestFormat)
 {
     const fs::path made = Dir / "new.kpm", copy = Dir / "copy.kpm";
