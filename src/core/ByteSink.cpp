@@ -124,11 +124,11 @@ bool FlushToDisk(std::FILE* file)
 #endif
 }
 
-// Writes all bytes to a new or truncated file and flushes them to the disk; false with errno set
-// when that fails.
-bool WriteWholeFile(const std::string& path, const char* mode, const std::vector<std::uint8_t>& bytes)
+// Writes all bytes over the file's content and flushes them to the disk; false with errno set when
+// that fails.
+bool WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
 {
-    std::FILE* file = std::fopen(path.c_str(), mode);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return false;
     errno = 0;
@@ -137,7 +137,8 @@ bool WriteWholeFile(const std::string& path, const char* mode, const std::vector
         FlushToDisk(file);
     const int error = errno;
     const bool closed = std::fclose(file) == 0;
-    errno = written ? errno : error;
+    if (!written)
+        errno = error;
     return written && closed;
 }
 
@@ -190,7 +191,6 @@ void TFileSink::Discard()
 void TFileSink::Fail(const std::string& action, int error)
 {
     Discard();
-    FInPlace = false;
     throw EFileError(FileErrorText(action, FShownPath, error ? error : EIO));
 }
 
@@ -255,7 +255,7 @@ void TFileSink::CommitInPlace()
             FileErrorText("Cannot save file", FShownPath,
                           "Its folder does not take a new file, and no copy of the file could be "
                           "made in the temporary folder to write it in place."));
-    if (WriteWholeFile(FPath, "wb", bytes)) {
+    if (WriteWholeFile(FPath, bytes)) {
         std::remove(backup.c_str());
         RemoveLeftovers(FPath);
         return;
