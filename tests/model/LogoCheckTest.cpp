@@ -6,12 +6,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "core/Jpeg.h"
 #include "support/JpegFrame.h"
+#include "support/MemoryLimit.h"
 
 namespace {
 
@@ -41,21 +40,10 @@ std::string Refusal(const Bytes& jpeg)
     }
 }
 
-// The bytes the process maps now, from /proc/self/statm (pages).
-std::size_t MappedBytes()
-{
-    std::ifstream statm("/proc/self/statm");
-    std::size_t pages = 0;
-    statm >> pages;
-    return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-}
-
 // Checks the bomb in a process limited to 256 MiB more than it maps: exits with 0 when refused by its size.
 [[noreturn]] void CheckUnderMemoryLimit(const Bytes& bomb)
 {
-    const rlim_t cap = MappedBytes() + (rlim_t{256} << 20);
-    const rlimit limit{cap, cap};
-    setrlimit(RLIMIT_AS, &limit);
+    LimitAddressSpace(std::size_t{256} << 20);
     std::exit(Refusal(bomb).rfind("The logo is too large", 0) == 0 ? 0 : 1);
 }
 

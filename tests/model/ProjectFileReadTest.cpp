@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "core/ProjectFileIO.h"
 #include "core/Units.h"
 #include "support/JpegFrame.h"
+#include "support/MemoryLimit.h"
 
 namespace {
 
@@ -417,6 +419,30 @@ TEST_F(ProjectFileRead, RefusesAChoiceOutsideItsList)
             changed[c.at + i] = static_cast<std::uint8_t>(c.value >> (8 * i));
         ExpectRefused(changed, std::string(c.field) + " " + std::to_string(c.value));
     }
+}
+
+namespace {
+
+// Reads an endless file with 64 MiB to spare: exits with 0 when it is refused as foreign.
+[[noreturn]] void ReadEndlessZeros()
+{
+    LimitAddressSpace(std::size_t{64} << 20);
+    TPMData r;
+    try {
+        r.LoadProject("/dev/zero");
+    } catch (const EWrongFileFormat&) {
+        std::exit(0);
+    } catch (...) {
+    }
+    std::exit(1);
+}
+
+}  // namespace
+
+// Its header is read first: an endless file of zeros is refused at once.
+TEST_F(ProjectFileRead, RefusesAnEndlessFileFromItsHeader)
+{
+    EXPECT_EXIT(ReadEndlessZeros(), ::testing::ExitedWithCode(0), "");
 }
 
 // A file too long to be a project is refused from its size, though its header is right.

@@ -129,9 +129,11 @@ TEST_F(ProjectFileReplace, TheNextSaveRemovesWhatAKilledSaveLeft)
 
 namespace {
 
-// Saves as a user who may write the file but not its folder; exits with 0 when the file holds the
-// new project and nothing was left beside it.
-[[noreturn]] void SaveIntoAClosedFolder(const TPMData& record, const fs::path& dir, const fs::path& target)
+// Saves as a user who may write the file but not its folder, with `temporaryFolder` as the system's
+// temporary folder. Exits with 0 when the file holds the new project, with 4 when the save was
+// refused naming the cause and the file is as it was, and with 1 when anything was left beside it.
+[[noreturn]] void SaveIntoAClosedFolder(const TPMData& record, const fs::path& dir, const fs::path& target,
+                                        const fs::path& temporaryFolder)
 {
     if (geteuid() == 0) {
         if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0)
@@ -139,23 +141,35 @@ namespace {
     } else {
         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     }
+    setenv("TMPDIR", temporaryFolder.c_str(), 1);
+    const Bytes before = ReadFile(target);
+    int outcome = 0;
     try {
         record.SaveProject(target.string());
-    } catch (const std::exception&) {
-        std::exit(3);
+        outcome = ReadFile(target) == record.SaveProjectToBytes() ? 0 : 1;
+    } catch (const EFileError& e) {
+        outcome = std::string(e.what()).find("no copy of the file could be made") != std::string::npos &&
+                          ReadFile(target) == before
+                      ? 4
+                      : 3;
     }
     const bool alone = std::distance(fs::directory_iterator(dir), fs::directory_iterator()) == 1;
-    std::exit(ReadFile(target) == record.SaveProjectToBytes() && alone ? 0 : 1);
+    std::exit(alone ? outcome : 1);
 }
 
 }  // namespace
 
+// The file is written in place after a copy of it is made in the temporary folder; without room for
+// the copy there either, the save is refused and the file stays.
 TEST_F(ProjectFileReplace, AFolderWithoutRoomForATemporaryFileIsWrittenInPlace)
 {
     fs::permissions(Target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
                                 ~fs::perms::others_exec);  // 0666: the other user may write it
     fs::permissions(Dir, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                              fs::perms::others_read | fs::perms::others_exec);
-    EXPECT_EXIT(SaveIntoAClosedFolder(Record, Dir, Target), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(SaveIntoAClosedFolder(Record, Dir, Target, Dir), ::testing::ExitedWithCode(4), "");
+    EXPECT_EQ(ReadFile(Target), Previous);
+    EXPECT_EXIT(SaveIntoAClosedFolder(Record, Dir, Target, fs::temp_directory_path()),
+                ::testing::ExitedWithCode(0), "");
     EXPECT_EQ(ReadFile(Target), Record.SaveProjectToBytes());
 }
