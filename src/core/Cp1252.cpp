@@ -97,3 +97,14 @@ std::string Utf8ToCp1252(const std::string& utf8)
     }
     return out;
 }
+
+bool FitsCp1252(const std::string& utf8)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        char32_t cp = 0;
+        if (!NextCodePoint(utf8, pos, cp) || (ByteOf(cp) == '?' && cp != U'?'))
+            return false;
+    }
+    return true;
+}

@@ -9,3 +9,5 @@ std::string Cp1252ToUtf8(const std::string& bytes);
 // One byte per character; a character the code page cannot hold, and every byte of invalid
 // UTF-8, becomes '?'.
 std::string Utf8ToCp1252(const std::string& utf8);
+// Whether every character of valid UTF-8 has a byte in the code page.
+bool FitsCp1252(const std::string& utf8);

@@ -23,9 +23,31 @@ void SetNumberSeparators(char decimalSeparator, char thousandsSeparator)
     gSeparators.Thousands = thousandsSeparator;
 }
 
+namespace {
+
+// The widest text shown in fixed notation; a wider one goes over its column in the window, the
+// batch tool's listings and the report, and is shown in scientific notation instead.
+constexpr std::size_t kWidestFixedText = 14;
+
+// "-1.234567891e+400" as "-1.234567891E+400", "1.000000000e+20" as "1E+20": the 10 significant
+// digits of the fixed display, without the zeros that end them.
+std::string ScientificText(const std::string& printed)
+{
+    const std::size_t e = printed.find('e');
+    std::string mantissa = printed.substr(0, e);
+    mantissa.erase(mantissa.find_last_not_of('0') + 1);
+    if (mantissa.back() == '.')
+        mantissa.pop_back();
+    const char sign = printed[e + 1];
+    const std::size_t digits = printed.find_first_not_of('0', e + 2);
+    return mantissa + 'E' + sign + (digits == std::string::npos ? "0" : printed.substr(digits));
+}
+
+}  // namespace
+
 std::string FormatFixed(Real value, int decimals)
 {
-    if (IsNaN(value))
+    if (!std::isfinite(value))
         return "N.A.";
     if (decimals < 0)
         decimals = 0;
@@ -34,25 +56,17 @@ std::string FormatFixed(Real value, int decimals)
     // Round to 10 significant digits first, as a 10-digit fixed display does.
     char buffer[128];
     std::snprintf(buffer, sizeof buffer, "%.9Le", value);
-    Real rounded = std::strtold(buffer, nullptr);
+    const std::string printed = buffer;
+    const Real rounded = std::strtold(buffer, nullptr);
     std::string text;
-    if (!std::isfinite(rounded) || std::fabs(rounded) < 1e18L) {
+    if (std::fabs(rounded) < 1e18L) {
         std::snprintf(buffer, sizeof buffer, "%.*Lf", decimals, rounded);
         text = buffer;
-    } else {
-        // A huge value (a long run of typed digits) is shown whole, never cut: its 10 significant
-        // digits and zeros, not the binary expansion that fixed notation would print.
-        std::snprintf(buffer, sizeof buffer, "%.9Le", value);  // "-1.234567891e+400"
-        const std::string scientific = buffer;
-        const std::size_t e = scientific.find('e');
-        const int exponent = std::atoi(scientific.c_str() + e + 1);
-        for (char ch : scientific.substr(0, e))
-            if (ch != '.')
-                text += ch;
-        text.append(static_cast<std::size_t>(exponent - 9), '0');
-        if (decimals > 0)
-            text += '.' + std::string(static_cast<std::size_t>(decimals), '0');
     }
+    // A text too wide for its column is the same 10 digits in scientific notation, which reads back
+    // as the same number: it is that wide only from 10^9 on, where the fixed text has no other digits.
+    if (text.empty() || text.size() > kWidestFixedText)
+        text = ScientificText(printed);
     // No "-0.00": a value that shows as zero carries no sign.
     if (!text.empty() && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
         text.erase(0, 1);
@@ -153,7 +167,7 @@ Real ShownNumber(Real value, int decimals)
 {
     decimals = decimals < 0 ? 0 : decimals > 18 ? 18 : decimals;
     if (IsNaN(value) || std::isinf(value))
-        return 0;  // "N.A." and "inf" do not read
+        return 0;  // "N.A." does not read
     if (value == 0)
         return 0;  // "0.00" (a negative zero shows without its sign)
     const Real magnitude = std::fabs(value);

@@ -14,7 +14,9 @@ void SetNumberSeparators(char decimalSeparator, char thousandsSeparator);
 
 #include "core/Globals.h"
 
-// Fixed notation rounded to 10 significant digits, `decimals` digits after the separator.
+// Fixed notation rounded to 10 significant digits, `decimals` digits after the separator; a text
+// wider than 14 characters is the same digits in scientific notation ("1.5E+20"). "N.A." for NaN
+// and the infinities.
 std::string FormatFixed(Real value, int decimals);
 // The number FormatFixed(value, decimals) reads back as (TryParseNumber, 0 when it does not read),
 // computed without the text where that is exact: showing and reading every input of a record is

@@ -1,7 +1,6 @@
 #include "core/PMClasses.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "core/Jpeg.h"
 #include "core/Units.h"
@@ -37,6 +36,10 @@ void TPMData::LoadLogoFile(const std::string& path)
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw EImageError("Cannot open file \"" + path + "\".");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    // Read up to one byte beyond the limit: enough for the check to refuse a larger file.
+    std::vector<std::uint8_t> bytes;
+    char buffer[65536];
+    while (bytes.size() <= kMaxLogoBytes && file.read(buffer, sizeof buffer).gcount() > 0)
+        bytes.insert(bytes.end(), buffer, buffer + file.gcount());
     SetLogo(bytes);
 }

@@ -1,18 +1,20 @@
 // The project file: a 64-byte header, then blocks of fields appended as the format grew.
 // The header's version text says which blocks follow; the writer always writes them all.
 #include <algorithm>
-#include <cerrno>
+#include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "core/ByteSink.h"
+#include "core/ByteSource.h"
 #include "core/Jpeg.h"
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
 #include "core/ProjectFileIO.h"
+#include "core/ProjectSave.h"
 
 namespace {
 
@@ -35,8 +37,8 @@ template <class IO, class Record> void Version1Block(IO& io, Record& r)
     io.Text(r.JobNumber);
     io.Text(r.DesignBy);
     io.Double(r.Date);
-    io.Byte(r.Units);  // applied through SetUnitSystem once the whole file has been read
-    io.Byte(r.Shape);
+    io.Choice(r.Units, TChoice::Units);  // applied through SetUnitSystem once the whole file has been read
+    io.Choice(r.Shape, TChoice::Shape);
     for (auto* field : {&r.B, &r.L, &r.Df, &r.C, &r.Phi, &r.Gamma, &r.Dw, &r.FS, &r.Reserved1, &r.Reserved2,
                         &r.AllowNetBearing, &r.Reserved3, &r.Reserved4, &r.Reserved5, &r.Reserved6,
                         &r.Reserved7, &r.Reserved8})
@@ -52,8 +54,8 @@ template <class IO, class Record> void Version2Block(IO& io, Record& r)
          {&s.Fc, &s.Fy, &s.FootingDim1, &s.FootingDim2, &s.ColumnDim1, &s.ColumnDim2, &s.FootingThickness,
           &s.AxialDeadLoad, &s.AxialLiveLoad, &s.ClearCover, &s.NumBars1, &s.NumBars2})
         io.Extended(*field);
-    io.LongInt(s.RebarFamily);
-    io.LongInt(s.FootingBarSize);
+    io.Choice(s.RebarFamily, TChoice::RebarFamily);
+    io.Choice(s.FootingBarSize, TChoice::BarSize);
 }
 
 template <class IO, class Record> void Version21Block(IO& io, Record& r)
@@ -62,7 +64,7 @@ template <class IO, class Record> void Version21Block(IO& io, Record& r)
     for (auto* field : {&s.RefX, &s.RefY, &s.StabL, &s.StabB, &s.StabT, &s.GammaC, &s.SoilCover, &s.GammaS,
                         &s.Kp, &s.SlidingFriction, &s.Surcharge, &s.QAllowStab})
         io.Extended(*field);
-    io.LongInt(s.PedestalCount);
+    io.Choice(s.PedestalCount, TChoice::PedestalCount);
     for (auto& p : s.Pedestals)  // all four slots, in use or not
         for (auto* field : {&p.Xp,  &p.Yp,  &p.Lpx, &p.Lpy, &p.H,   &p.PzD, &p.PzL, &p.PzW, &p.HxD, &p.HxL,
                             &p.HxW, &p.HyD, &p.HyL, &p.HyW, &p.MxD, &p.MxL, &p.MxW, &p.MyD, &p.MyL, &p.MyW})
@@ -78,17 +80,17 @@ template <class IO, class Record> void Version4Block(IO& io, Record& r)
         io.Extended(*field);
     auto& w = c.StemWall;
     io.LongInt(w.Reserved);
-    io.LongInt(w.VertBarSize);
-    io.LongInt(w.Layers);
+    io.Choice(w.VertBarSize, TChoice::BarSize);
+    io.Choice(w.Layers, TChoice::Layers);
     io.Extended(w.VertCover);
     io.Extended(w.VertSpacing);
-    io.LongInt(w.HorBarSize);
+    io.Choice(w.HorBarSize, TChoice::BarSize);
     io.Extended(w.HorSpacing);
     for (auto& lc : c.LoadCases)
         for (auto* field : {&lc.Pll, &lc.Pdl, &lc.Mll, &lc.Mdl, &lc.Vll, &lc.Vdl, &lc.Vht, &lc.V, &lc.Kz,
                             &lc.Kzt, &lc.Cf, &lc.Sds})
             io.Extended(*field);
-    io.LongInt(c.Footing.FootBarSize);
+    io.Choice(c.Footing.FootBarSize, TChoice::BarSize);
     io.Extended(c.Footing.FootCover);
     io.Extended(c.Footing.FootSpacing);
 }
@@ -96,7 +98,7 @@ template <class IO, class Record> void Version4Block(IO& io, Record& r)
 template <class IO, class Record> void Version401Block(IO& io, Record& r)
 {
     auto& f = r.Continuous.Footing;
-    io.LongInt(f.StBarSize);
+    io.Choice(f.StBarSize, TChoice::BarSize);
     io.Extended(f.StCover);
     io.Extended(f.StSpacing);
 }
@@ -155,17 +157,26 @@ Real HeaderVersion(const std::uint8_t* header)
     return TryParseNumber(text, version) ? version : kUnreadableVersion;
 }
 
+using THeader = std::array<std::uint8_t, kHeaderSize>;
+
 // Checks the header and returns the file's version; a foreign or newer file is refused.
-Real CheckHeader(const std::vector<std::uint8_t>& bytes)
+Real CheckHeader(const THeader& header)
 {
-    if (bytes.size() < kHeaderSize)
+    if (header[0] > kProductCapacity || ShortString(header.data()) != kProductName)
         throw EWrongFileFormat();
-    if (bytes[0] > kProductCapacity || ShortString(bytes.data()) != kProductName)
-        throw EWrongFileFormat();
-    const Real version = HeaderVersion(bytes.data());
+    const Real version = HeaderVersion(header.data());
     if (version > kNewestVersion && !SameVersion(version, kNewestVersion))
         throw EWrongFileFormat();
     return version;
+}
+
+// The header, checked before any field is read.
+Real ReadHeader(TByteSource& source)
+{
+    THeader header;
+    if (source.Read(header.data(), header.size()) != header.size())
+        throw EWrongFileFormat();
+    return CheckHeader(header);
 }
 
 void WriteShortString(TProjectWriter& out, std::string_view text, std::size_t capacity)
@@ -176,28 +187,32 @@ void WriteShortString(TProjectWriter& out, std::string_view text, std::size_t ca
     out.Put(field, 1 + capacity);
 }
 
+// Reads the blocks of the header's version, which must end the file. The record changes only when
+// the whole file is taken: a damaged file, or a logo that is refused, leaves it as it was.
+void LoadBody(TPMData& record, Real version, TByteSource& source)
+{
+    TPMData loaded = record;
+    TProjectReader in(source);
+    for (const TBlock& block : kBlocks) {
+        if (!Reaches(version, block.Gate))
+            break;
+        block.Read(in, loaded);
+    }
+    if (!in.AtEnd())
+        throw EWrongFileFormat();
+    record = std::move(loaded);
+    record.SetUnitSystem(record.Units);
+}
+
 }  // namespace
 
 void TPMData::LoadProjectFromBytes(const std::vector<std::uint8_t>& bytes)
 {
-    const Real version = CheckHeader(bytes);
-    // Read into a copy: a damaged file leaves this record as it was (the caller's reset state).
-    TPMData loaded = *this;
-    TProjectReader in(bytes.data() + kHeaderSize, bytes.size() - kHeaderSize);
-    try {
-        for (const TBlock& block : kBlocks) {
-            if (!Reaches(version, block.Gate))
-                break;
-            block.Read(in, loaded);
-        }
-    } catch (const EImageError&) {
-        // A logo that does not decode: the fields read before it stay, as they would on disk.
-        *this = std::move(loaded);
-        SetUnitSystem(Units);
-        throw;
-    }
-    *this = std::move(loaded);
-    SetUnitSystem(Units);
+    if (bytes.size() > kMaxProjectBytes)
+        throw EWrongFileFormat();
+    TMemorySource source(bytes.data(), bytes.size());
+    const Real version = ReadHeader(source);
+    LoadBody(*this, version, source);
 }
 
 void TPMData::SaveProjectTo(TByteSink& sink) const
@@ -223,20 +238,18 @@ void TPMData::SaveProject(const std::string& path) const
     SaveProjectTo(sink);
 }
 
+void SaveProjectOverReadOnly(const TPMData& record, const std::string& path)
+{
+    TFileSink sink(path, TReadOnlyTarget::Replace);
+    record.SaveProjectTo(sink);
+}
+
 void TPMData::LoadProject(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throw EFileError(FileErrorText("Cannot open file", path, errno));
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t buffer[16384];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throw EFileError(FileErrorText("Cannot read file", path, error ? error : EIO));
-    LoadProjectFromBytes(bytes);
+    TFileSource source(path);
+    const Real version = ReadHeader(source);
+    // A file too long to be a project is refused before its body is read.
+    if (const std::optional<std::uint64_t> size = source.KnownSize(); size && *size > kMaxProjectBytes)
+        throw EWrongFileFormat();
+    LoadBody(*this, version, source);
 }

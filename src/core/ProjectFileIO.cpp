@@ -9,19 +9,16 @@
 
 static_assert(std::numeric_limits<double>::is_iec559, "Double fields are IEEE 754 binary64");
 
-const std::uint8_t* TProjectReader::Take(std::size_t size)
+void TProjectReader::Take(std::uint8_t* into, std::size_t size)
 {
-    if (size > FLeft)
+    if (FSource.Read(into, size) != size)
         throw EWrongFileFormat();
-    const std::uint8_t* at = FData;
-    FData += size;
-    FLeft -= size;
-    return at;
 }
 
 std::uint64_t TProjectReader::Unsigned(std::size_t size)
 {
-    const std::uint8_t* at = Take(size);
+    std::uint8_t at[8];
+    Take(at, size);
     std::uint64_t value = 0;
     for (std::size_t i = size; i-- > 0;)
         value = (value << 8) | at[i];
@@ -30,7 +27,7 @@ std::uint64_t TProjectReader::Unsigned(std::size_t size)
 
 void TProjectReader::Byte(std::uint8_t& value)
 {
-    value = *Take(1);
+    Take(&value, 1);
 }
 
 void TProjectReader::LongInt(std::int32_t& value)
@@ -45,7 +42,9 @@ void TProjectReader::Double(double& value)
 
 void TProjectReader::Extended(Real& value)
 {
-    value = DecodeExtended80(Take(10));
+    std::uint8_t bytes[10];
+    Take(bytes, sizeof bytes);
+    value = DecodeExtended80(bytes);
 }
 
 void TProjectReader::Text(std::string& utf8)
@@ -53,27 +52,59 @@ void TProjectReader::Text(std::string& utf8)
     const std::uint64_t size = Unsigned(2);
     if (size > kMaxTextBytes)
         throw EWrongFileFormat();
-    const std::uint8_t* at = Take(size);
-    utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(at), size));
+    std::uint8_t bytes[kMaxTextBytes];
+    Take(bytes, size);
+    utf8 = Cp1252ToUtf8(std::string(reinterpret_cast<const char*>(bytes), size));
 }
 
 void TProjectReader::Picture(std::vector<std::uint8_t>& jpeg)
 {
     jpeg.clear();
     const auto size = static_cast<std::int64_t>(Unsigned(8));
-    if (size < 0 || static_cast<std::uint64_t>(size) > FLeft)
+    if (size < 0 || static_cast<std::uint64_t>(size) > kMaxLogoBytes)
         throw EWrongFileFormat();
-    if (size == 0)
-        return;
-    const std::uint8_t* at = Take(static_cast<std::size_t>(size));
-    std::vector<std::uint8_t> bytes(at, at + size);
-    ValidateJpeg(bytes);
+    // Grown as the bytes arrive: a length the file does not hold costs no more than the file.
+    std::vector<std::uint8_t> bytes;
+    constexpr std::size_t kChunk = 1 << 20;
+    for (auto left = static_cast<std::size_t>(size); left > 0;) {
+        const std::size_t chunk = left < kChunk ? left : kChunk;
+        bytes.resize(bytes.size() + chunk);
+        Take(bytes.data() + bytes.size() - chunk, chunk);
+        left -= chunk;
+    }
+    if (!bytes.empty())
+        ValidateJpeg(bytes);
     jpeg = std::move(bytes);
 }
 
 void TProjectReader::Reserved(std::size_t size)
 {
-    Take(size);
+    std::uint8_t skipped[64];
+    for (std::size_t left = size; left > 0;) {
+        const std::size_t chunk = left < sizeof skipped ? left : sizeof skipped;
+        Take(skipped, chunk);
+        left -= chunk;
+    }
+}
+
+void TProjectReader::Choice(std::uint8_t& value, TChoice choice)
+{
+    Byte(value);
+    if (!ChoiceAllows(choice, value))
+        throw EWrongFileFormat();
+}
+
+void TProjectReader::Choice(std::int32_t& value, TChoice choice)
+{
+    LongInt(value);
+    if (!ChoiceAllows(choice, value))
+        throw EWrongFileFormat();
+}
+
+bool TProjectReader::AtEnd()
+{
+    std::uint8_t next;
+    return FSource.Read(&next, 1) == 0;
 }
 
 void TProjectWriter::Unsigned(std::uint64_t value, std::size_t size)

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/PMClasses.h"
+#include "core/Today.h"
 #include "core/Version.h"
 #include "design/SquareFootingChecks.h"
 #include "diagrams/DiagramDraw.h"
@@ -240,8 +241,9 @@ void TComposer::Title()
     E.ClearTabs();
     Body();
     Tabs({{1.0, 1.0, L}, {2.0, 2.0, L}});
+    const std::optional<long long> days = DateDayCount(Record.Date);
     const QString date =
-        QLocale::system().toString(kDayZero.addDays(static_cast<qint64>(Record.Date)), QLocale::ShortFormat);
+        days ? QLocale::system().toString(kDayZero.addDays(*days), QLocale::ShortFormat) : QString("N.A.");
     const std::pair<QString, QString> rows[] = {{"Organization", Q(Record.Organization)},
                                                 {"Project Name", Q(Record.ProjectName)},
                                                 {"Job #", Q(Record.JobNumber)},

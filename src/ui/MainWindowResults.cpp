@@ -10,6 +10,7 @@
 
 #include "core/InputCatalogue.h"
 #include "core/NumberFormat.h"
+#include "core/Today.h"
 #include "core/Units.h"
 #include "design/RebarTables.h"
 #include "diagrams/DiagramDraw.h"
@@ -101,7 +102,8 @@ void TfrmPMMain::Recalculate()
     {
         auto* date = Control<QDateEdit>("DateTimePicker1");
         const QSignalBlocker blocker(date);
-        date->setDate(kDayZero.addDays(static_cast<qint64>(d.Date)));
+        // A date no project can carry shows as the first day of the count.
+        date->setDate(kDayZero.addDays(DateDayCount(d.Date).value_or(0)));
     }
     SelectSilently(Control<QComboBox>("ComboBox1"), d.Units == usSI ? 1 : 0);
     SelectSilently(Control<QComboBox>("ComboBox2"), d.Shape);

@@ -20,6 +20,8 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include "core/ByteSink.h"
+#include "core/ProjectSave.h"
 #include "core/Today.h"
 #include "core/Units.h"
 #include "core/UserDefaults.h"
@@ -35,6 +37,7 @@ const char* const kProductCaption = "Korvane Pelmark";
 const char* const kSavePrompt = "File is not saved. Do you want to save it now?";
 const char* const kProjectFilter = "Korvane Pelmark files (*.kpm);;All Files (*.*)";
 const char* const kLogoFilter = "JPEG files (*.jpg; *.jpeg)";
+const char* const kReplaceReadOnly = "The file \"%1\" is read-only. Do you want to replace it?";
 const char* const kDamagedDefaults =
     "Your default project \"%1\" cannot be read (%2). The new project starts from the factory defaults.";
 
@@ -239,7 +242,16 @@ void TfrmPMMain::FileSaveAsExecute()
 // name, the previous file whole and the project modified.
 void TfrmPMMain::SaveTo(const QString& path)
 {
-    Data_->SaveProject(NativePath(path));
+    try {
+        Data_->SaveProject(NativePath(path));
+    } catch (const EReadOnlyFile&) {
+        // Not saved, as with any failed save, unless the user says to replace it.
+        if (Platform().MessageBox(this, TMsgKind::Confirmation,
+                                  QString(kReplaceReadOnly).arg(QDir::toNativeSeparators(path)),
+                                  mbYes | mbNo) != mbYes)
+            return;
+        SaveProjectOverReadOnly(*Data_, NativePath(path));
+    }
     FileName_ = path;
     RecordChange();  // a value committed by this command is the step the saved state follows
     History_->setClean();

@@ -1,6 +1,7 @@
 // The batch tool's contract, run as a separate process.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "cli/model/Base64.h"
 #include "core/PMClasses.h"
+#include "support/JpegFrame.h"
 
 namespace {
 
@@ -85,20 +88,39 @@ TEST_F(CliTest, ImportThenShowRawKeepsEveryInputExactly)
 TEST_F(CliTest, ErrorsNameTheFieldAndUseTheExitCodes)
 {
     struct Case {
-        const char* json;
+        std::string json;
         const char* message;
     };
-    for (Case c : {Case{R"({"Bogus": 1})", "\"Bogus\""},
-                   {R"({"B": "wide"})", "\"B\""},
-                   {R"({"Square": {"NumBars1": 2, "Typo": 1}})", "\"Square.Typo\""},
-                   {R"({"Units": 300})", "\"Units\""},
-                   {R"({"Shape": 1.5})", "\"Shape\""},
-                   {R"({"Stability": {"Pedestals": [{}, {}, {}, {}, {}]}})", "\"Stability.Pedestals\""},
-                   {"{", "JSON"}}) {
+    const std::string longNumber(100000, '7');
+    for (const Case& c :
+         {Case{R"({"Bogus": 1})", "\"Bogus\""},
+          {R"({"B": "wide"})", "\"B\""},
+          {R"({"Square": {"NumBars1": 2, "Typo": 1}})", "\"Square.Typo\""},
+          {R"({"Units": 300})", "\"Units\""},
+          {R"({"Shape": 1.5})", "\"Shape\""},
+          {R"({"Stability": {"Pedestals": [{}, {}, {}, {}, {}]}})", "\"Stability.Pedestals\""},
+          {"{", "JSON"},
+          // Numbers beyond their field's type, whose text is shown cut short.
+          {R"({"Date": 1e400})", "field \"Date\" must be a finite number"},
+          {R"({"Square": {"Fc": -1e99999}})", "field \"Square.Fc\": "},
+          {R"({"B": )" + longNumber + "e}", "field \"B\": "},
+          {R"({"B": )" + longNumber + "}", "field \"B\": "},
+          // Choices outside their lists.
+          {R"({"Units": 7})", "field \"Units\" must be 0 or 1"},
+          {R"({"Stability": {"PedestalCount": 2147483647}})",
+           "field \"Stability.PedestalCount\" must be from 0 to 4"},
+          {R"({"Continuous": {"StemWall": {"VertBarSize": 2}}})",
+           "field \"Continuous.StemWall.VertBarSize\""},
+          // Texts the file cannot hold.
+          {R"({"Organization": ")" + std::string(300, 'o') + "\"}",
+           "field \"Organization\" is longer than 255 characters"},
+          {R"({"DesignBy": "\u65E5\u672C\u8A9E"})", "field \"DesignBy\" holds a character"}}) {
+        const std::string shown = c.json.substr(0, 60);
         const TRun run = Run("import " + Quote(Write("bad.json", c.json)) + " " + Quote(Dir / "out.kpm"));
-        EXPECT_EQ(run.Status, 1) << c.json;
-        EXPECT_NE(run.Err.find(c.message), std::string::npos) << c.json << ": " << run.Err;
-        EXPECT_FALSE(fs::exists(Dir / "out.kpm")) << c.json;
+        EXPECT_EQ(run.Status, 1) << shown;
+        EXPECT_NE(run.Err.find(c.message), std::string::npos) << shown << ": " << run.Err;
+        EXPECT_LT(run.Err.size(), 200u) << shown;
+        EXPECT_FALSE(fs::exists(Dir / "out.kpm")) << shown;
     }
     EXPECT_EQ(Run("").Status, 2);
     EXPECT_EQ(Run("frobnicate").Status, 2);
@@ -108,6 +130,39 @@ TEST_F(CliTest, ErrorsNameTheFieldAndUseTheExitCodes)
     const TRun foreign = Run("show " + Quote(Write("foreign.kpm", std::string(64, 'x'))));
     EXPECT_EQ(foreign.Status, 1);
     EXPECT_EQ(foreign.Err, "Wrong file format\n");
+}
+
+// A logo above the limits refuses the project it is in, and the JSON it comes in.
+TEST_F(CliTest, ALogoBombIsRefusedByShowAndImport)
+{
+    const std::string files = std::string(PELMARK_TEST_DATA) + "/files/";
+    std::string logo = ReadFile(files + "logo.jpg");
+    std::vector<std::uint8_t> bomb(logo.begin(), logo.end());
+    SetFrameSize(bomb, SegmentOffset(bomb, 0xC0), 60000, 60000);
+    std::string project = ReadFile(files + "v4_01.kpm");
+    std::copy(bomb.begin(), bomb.end(), project.begin() + 82);  // the logo's bytes in the file
+    const char* refusal = "The logo is too large (60000 \u00D7 60000 pixels)\n";
+
+    const TRun shown = Run("show " + Quote(Write("bomb.kpm", project)));
+    EXPECT_EQ(shown.Status, 1);
+    EXPECT_EQ(shown.Err, refusal);
+    const fs::path json = Write("bomb.json", R"({"Logo": ")" + EncodeBase64(bomb) + "\"}");
+    const TRun imported = Run("import " + Quote(json) + " " + Quote(Dir / "out.kpm"));
+    EXPECT_EQ(imported.Status, 1);
+    EXPECT_EQ(imported.Err, refusal);
+    EXPECT_FALSE(fs::exists(Dir / "out.kpm"));
+}
+
+// The batch tool asks no one: a read-only project stays as it is, and the error says why.
+TEST_F(CliTest, AReadOnlyProjectSurvivesASave)
+{
+    const fs::path made = Dir / "new.kpm", kept = Write("kept.kpm", "previous");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(Run("new " + Quote(made)).Status, 0);
+    const TRun run = Run("save " + Quote(made) + " " + Quote(kept));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err, "Cannot replace file \"" + kept.string() + "\". The file is read-only.\n");
+    EXPECT_EQ(ReadFile(kept), "previous");
 }
 
 TEST_F(CliTest, NewAndSaveWriteTheNewestFormat)

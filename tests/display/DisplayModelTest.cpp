@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -241,6 +242,20 @@ TEST_F(DisplayModelTest, TextsFollowTheRecordsUnits)
     EXPECT_EQ(Cell(model, "Edit67").Text, Cell(active, "Edit67").Text);
     EXPECT_EQ(Cell(model, "Edit_CR6").Text, FormatInput(d.Continuous.W, 48, InputLimitsOf(usSI)));
     EXPECT_EQ(RowOf(model, "Edit_CR6").Unit, "m");
+}
+
+// Extreme values keep to their columns in every view: wide ones in scientific notation, values that
+// are not finite as "N.A.".
+TEST_F(DisplayModelTest, ExtremeValuesKeepToTheirColumns)
+{
+    TPMData d = ComputedExample(kEnglishExample);
+    d.B = 1.5e300L;
+    d.QultTerzaghi = -std::numeric_limits<Real>::infinity();
+    d.QultVesic = 123456789012345.0L;
+    const TDisplayModel model = BuildDisplayModel(d);
+    EXPECT_EQ(Cell(model, "Edit1").Text, "1.5E+300");
+    EXPECT_EQ(Cell(model, "Edit12").Text, "N.A.");
+    EXPECT_EQ(Cell(model, "Edit37").Text, "1.23456789E+14");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -14,7 +16,10 @@
 #include "core/Jpeg.h"
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
+#include "core/ProjectFileIO.h"
 #include "core/Units.h"
+#include "support/JpegFrame.h"
+#include "support/MemoryLimit.h"
 
 namespace {
 
@@ -184,6 +189,16 @@ Bytes WithVersionText(Bytes bytes, const std::string& text)
     return bytes;
 }
 
+// The file up to the end of a block: the blocks after the first have fixed sizes.
+Bytes UpToBlock(const Bytes& full, TBlockId last)
+{
+    constexpr std::size_t kBlockSizes[] = {0, 169, 924, 601, 24};  // blk2 to blk401
+    std::size_t size = full.size();
+    for (int later = blk401; later > last; --later)
+        size -= kBlockSizes[later];
+    return Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+}
+
 void ExpectRefused(const Bytes& bytes, const std::string& what)
 {
     TPMData r = PreparedRecord();
@@ -254,8 +269,12 @@ TEST_F(ProjectFileRead, VersionTextSelectsTheBlocks)
         SCOPED_TRACE(std::string(c.text) + " with separator " + c.decimal);
         SetNumberSeparators(c.decimal, c.decimal == '.' ? ',' : '.');
         TPMData r = PreparedRecord();
-        r.LoadProjectFromBytes(WithVersionText(full, c.text));
+        r.LoadProjectFromBytes(WithVersionText(UpToBlock(full, c.last), c.text));
         EXPECT_EQ(LastBlockRead(r), c.last);
+        // The blocks of a newer version after them are bytes the file's version does not hold.
+        if (c.last != blk401)
+            ExpectRefused(WithVersionText(full, c.text),
+                          std::string("version ") + c.text + " with every block");
         ActivateInputLimits(0);
     }
 }
@@ -302,12 +321,10 @@ TEST_F(ProjectFileRead, EveryTruncationIsRefusedAndLeavesTheRecordAlone)
     const Bytes full = Fixture("v4_01.kpm");
     for (std::size_t size = 0; size < full.size(); ++size)
         ExpectRefused(Bytes(full.begin(), full.begin() + size), "cut at " + std::to_string(size));
-    // A file longer than its version's blocks is read up to them.
+    // Any byte after the last block makes the file foreign.
     Bytes longer = full;
     longer.push_back(0x55);
-    TPMData r = PreparedRecord();
-    r.LoadProjectFromBytes(longer);
-    EXPECT_EQ(LastBlockRead(r), blk401);
+    ExpectRefused(longer, "one byte after the last block");
 }
 
 TEST_F(ProjectFileRead, RefusesImpossibleTextAndPictureLengths)
@@ -344,19 +361,33 @@ TEST_F(ProjectFileRead, RefusesImpossibleTextAndPictureLengths)
     EXPECT_EQ(r.Organization, std::string(255, 'a'));
 }
 
-// A logo that is not a picture raises the image error; the fields read before it stay.
-TEST_F(ProjectFileRead, UndecodableLogoRaisesTheImageError)
+// A logo that is refused refuses the whole file: the record stays as it was.
+TEST_F(ProjectFileRead, RefusedLogoRefusesTheFile)
 {
     const Bytes full = Fixture("v4_01.kpm");
-    Bytes damaged = full;
-    for (std::size_t i = 82; i < 82 + 650; ++i)  // the JPEG bytes
-        damaged[i] = 0x5A;
-    TPMData r = PreparedRecord();
-    EXPECT_THROW(r.LoadProjectFromBytes(damaged), EImageError);
-    EXPECT_EQ(r.Organization, "Caf\u00E9 \u20AC \u0081");
-    EXPECT_TRUE(r.Logo.empty());
-    EXPECT_EQ(r.ProjectName, "");
-    EXPECT_EQ(r.B, 0);
+    const std::size_t logoAt = 82, logoSize = 650;
+    Bytes damaged(full.begin(), full.begin() + logoAt);
+    damaged.insert(damaged.end(), logoSize, 0x5A);
+    damaged.insert(damaged.end(), full.begin() + logoAt + logoSize, full.end());
+    Bytes huge = full;  // the logo's frame header declares one column more than allowed
+    SetFrameSize(huge, logoAt + SegmentOffset(Fixture("logo.jpg"), 0xC0), 8193, 8);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* message;
+    };
+    for (const Case& c : {Case{"not a picture", damaged, "JPEG error"},
+                          Case{"too large", huge, "The logo is too large (8193 \u00D7 8 pixels)"}}) {
+        TPMData r = PreparedRecord();
+        const Bytes before = r.SaveProjectToBytes();
+        try {
+            r.LoadProjectFromBytes(c.bytes);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const EImageError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(r.SaveProjectToBytes(), before) << c.what;
+    }
 }
 
 TEST_F(ProjectFileRead, MissingFileRaisesThePlatformError)
@@ -369,4 +400,62 @@ TEST_F(ProjectFileRead, MissingFileRaisesThePlatformError)
     } catch (const EFileError& e) {
         EXPECT_EQ(std::string(e.what()), "Cannot open file \"" + path + "\". " + std::strerror(ENOENT));
     }
+}
+
+TEST_F(ProjectFileRead, RefusesAChoiceOutsideItsList)
+{
+    const Bytes full = Fixture("v4_01.kpm");
+    struct Case {
+        const char* field;
+        std::size_t at;  // offset in the file
+        std::size_t size;
+        std::uint32_t value;
+    };
+    for (const Case& c : {Case{"Units", 770, 1, 2}, Case{"Shape", 771, 1, 4}, Case{"RebarFamily", 1103, 4, 3},
+                          Case{"FootingBarSize", 1107, 4, 2}, Case{"FootingBarSize", 1107, 4, 0x7FFFFFFF},
+                          Case{"PedestalCount", 1231, 4, 5}, Case{"PedestalCount", 1231, 4, 0xFFFFFFFF}}) {
+        Bytes changed = full;
+        for (std::size_t i = 0; i < c.size; ++i)
+            changed[c.at + i] = static_cast<std::uint8_t>(c.value >> (8 * i));
+        ExpectRefused(changed, std::string(c.field) + " " + std::to_string(c.value));
+    }
+}
+
+namespace {
+
+// Reads an endless file with 64 MiB to spare: exits with 0 when it is refused as foreign.
+[[noreturn]] void ReadEndlessZeros()
+{
+    LimitAddressSpace(std::size_t{64} << 20);
+    TPMData r;
+    try {
+        r.LoadProject("/dev/zero");
+    } catch (const EWrongFileFormat&) {
+        std::exit(0);
+    } catch (...) {
+    }
+    std::exit(1);
+}
+
+}  // namespace
+
+// Its header is read first: an endless file of zeros is refused at once.
+TEST_F(ProjectFileRead, RefusesAnEndlessFileFromItsHeader)
+{
+    EXPECT_EXIT(ReadEndlessZeros(), ::testing::ExitedWithCode(0), "");
+}
+
+// A file too long to be a project is refused from its size, though its header is right.
+TEST_F(ProjectFileRead, RefusesFilesBeyondTheLargestProject)
+{
+    const std::string path = ::testing::TempDir() + "pelmark-long.kpm";
+    {
+        std::ofstream file(path, std::ios::binary);
+        const Bytes header = Fixture("v4_01.kpm");
+        file.write(reinterpret_cast<const char*>(header.data()), 64);
+    }
+    std::filesystem::resize_file(path, kMaxProjectBytes + 1);  // sparse: costs no disk
+    TPMData r;
+    EXPECT_THROW(r.LoadProject(path), EWrongFileFormat);
+    std::filesystem::remove(path);
 }

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -59,7 +60,13 @@ struct TFiller {
         v = Next % 7 == 0 ? specials[(Next / 7) % 6] : Next / 3.0L;
     }
     void Input(const char*, double& v) { v = 40000 + ++Next; }
-    void Input(const char*, std::int32_t& v) { v = -1000 * ++Next; }
+    void Input(const char* name, std::int32_t& v)
+    {
+        // A choice takes a value of its list (10 is a bar of several tables); the reserved field any value.
+        const std::string_view field = name;
+        ++Next;
+        v = field == "Reserved" ? -1000 * Next : field.ends_with("BarSize") ? 10 : Next % 3;
+    }
     void Input(const char*, std::uint8_t& v) { v = static_cast<std::uint8_t>(++Next % 2); }
     void Input(const char*, std::string& v)
     {

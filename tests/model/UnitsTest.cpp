@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
 #include "core/Units.h"
@@ -65,13 +67,40 @@ TEST_F(UnitsTest, FormatInputClampsTheTextOnly)
     EXPECT_EQ(FormatInput(1.23456, 99), "1.23");
     EXPECT_EQ(FormatInput(-0.001, 1), "0.00");  // no "-0.00"
     EXPECT_EQ(FormatInput(1234567.5, 40), "1234567.5000");
-    // A 400-digit value typed into an edit without bounds is shown whole, rounded to 10 digits.
-    EXPECT_EQ(FormatInput(-1.2345678912e400L, 1), "-1234567891" + std::string(391, '0') + ".00");
-    EXPECT_EQ(FormatInput(98765432109876543210.0L, 1), "98765432110000000000.00");
     ActivateInputLimits(usSI);
     EXPECT_EQ(FormatInput(115, 6), "25.0");
     SetNumberSeparators(',', '.');
     EXPECT_EQ(FormatInput(2.5, 1), "2,50");
+}
+
+// A text wider than 14 characters shows its 10 significant digits in scientific notation, which read
+// back as the number the fixed text reads as; values that are not finite show as "N.A.".
+TEST_F(UnitsTest, WideAndInfiniteValuesKeepToTheirColumn)
+{
+    struct Case {
+        Real value;
+        int tag;            // 1: 2 decimals, no bounds; 40: 4 decimals
+        const char* fixed;  // the fixed text of the same digits, or nullptr when there is none
+        const char* shown;
+    };
+    const Case cases[] = {
+        {-1.2345678912e400L, 1, nullptr, "-1.234567891E+400"},
+        {98765432109876543210.0L, 1, "98765432110000000000.00", "9.876543211E+19"},
+        {1e300L, 1, nullptr, "1E+300"},
+        {12345678901.2L, 1, "12345678900.00", "12345678900.00"},     // 14 characters: fixed
+        {-12345678901.5L, 1, "-12345678900.00", "-1.23456789E+10"},  // 15 characters
+        {-123456789.1234L, 40, "-123456789.1000", "-1.234567891E+8"},
+        {std::numeric_limits<Real>::infinity(), 1, nullptr, "N.A."},
+        {-std::numeric_limits<Real>::infinity(), 1, nullptr, "N.A."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatInput(c.value, c.tag), c.shown) << c.shown;
+        Real fromFixed = 0, fromShown = 0;
+        if (c.fixed && TryParseNumber(c.fixed, fromFixed) && TryParseNumber(c.shown, fromShown))
+            EXPECT_EQ(fromShown, fromFixed) << c.shown;
+    }
+    SetNumberSeparators(',', '.');
+    EXPECT_EQ(FormatInput(-12345678901.5L, 1), "-1,23456789E+10");
 }
 
 TEST_F(UnitsTest, ParseInputWithPointSeparator)

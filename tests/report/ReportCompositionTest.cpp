@@ -2,6 +2,9 @@
 // composition rules of each section (tab sets in inches, fonts, texts, colours, page breaks);
 // positions are worked out by hand with the recording engine's widths (half an em a character:
 // a 10-point character is 10/144 inch).
+#include <cmath>
+#include <limits>
+
 #include "ReportTestSupport.h"
 #include "report/PrintChoice.h"
 
@@ -280,6 +283,20 @@ TEST(ReportColours, NotApplicableTextsPrintAsTheModelShowsThem)
                 cell = {"Edit101", "N.A.", TVerdict::Fail};
     const QStringList ops = RecordReport(record, kPrintAll, model);
     EXPECT_TRUE(Consecutive(ops, {"PrintTab \"Uplift, FS(uplift)\"", "FontColor 255", "PrintTab \"N.A.\""}));
+}
+
+// A date no project can carry prints as "N.A.", and a value too wide for its column in scientific
+// notation, as the model shows it.
+TEST(ReportExtremeValues, PrintWithinTheirColumns)
+{
+    for (double date : {std::nan(""), 1e308, -std::numeric_limits<double>::infinity()}) {
+        TPMData record = LoadExample(false);
+        record.Date = date;
+        record.B = 1.5e300L;
+        const QStringList ops = RecordReport(record, kPrintAll);
+        EXPECT_TRUE(Consecutive(ops, {"PrintTab \"Date: \"", "Bold on", "PrintTab \"N.A.\""})) << date;
+        EXPECT_TRUE(Consecutive(ops, {"PrintTab \"Ftng. Width (B)\"", "PrintTab \"1.5E+300 ft\""}));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // New, Open, Save, Save As and the close request around the save prompt; the caption; the logo
 // buttons; failing reads and writes.
+#include <filesystem>
+
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -212,6 +214,31 @@ TEST_F(TProjectTest, FailedSaveKeepsTheProjectModifiedAndThePreviousFile)
     EXPECT_EQ(Contents(Path("good.kpm")), before);
     EXPECT_TRUE(W().Modified());
     EXPECT_FALSE(QFile::exists(unreachable));
+}
+
+// A read-only project file is replaced only when the user says so, and keeps its permissions.
+TEST_F(TProjectTest, AReadOnlyFileIsReplacedOnlyOnTheUsersWord)
+{
+    const QString path = WriteBytes("read-only.kpm", "previous");
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+    Type("Edit1", "7.25");
+    for (int answer : {mbNo, mbYes}) {
+        Platform_.FileAnswers.enqueue(path);
+        Platform_.MessageAnswers.enqueue(answer);
+        Run("FileSaveAs");
+        ASSERT_EQ(Platform_.Messages.size(), answer == mbNo ? 1 : 2);
+        EXPECT_EQ(Platform_.Messages.back().Kind, TMsgKind::Confirmation);
+        EXPECT_TRUE(Platform_.Messages.back().Text.contains("is read-only"));
+        EXPECT_EQ(W().Modified(), answer == mbNo);
+        EXPECT_EQ(Contents(path) == "previous", answer == mbNo);
+    }
+    TPMData written;
+    written.LoadProject(path.toStdString());
+    EXPECT_EQ(written.B, 7.25L);
+    EXPECT_EQ(std::filesystem::status(path.toStdString()).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                  std::filesystem::perms::others_read);
 }
 
 TEST_F(TProjectTest, FailedSaveInTheClosePromptKeepsTheWindowOpen)

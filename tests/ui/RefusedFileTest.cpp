@@ -12,6 +12,7 @@
 
 #include "ProjectFixture.h"
 #include "core/Units.h"
+#include "support/JpegFrame.h"
 
 namespace {
 
@@ -41,15 +42,21 @@ std::string ControlStates(QWidget& window)
 }
 
 enum class TPath { Open, Recent, Drop };
+enum class TContent { Truncated, Png, LogoTooLarge };  // a project cut short, a picture, a logo bomb
 struct TRefusedCase {
     const char* Name;
     TPath Path;
-    bool Png;  // a picture; otherwise a project cut short
+    TContent Content;
 };
 const TRefusedCase kRefusedCases[] = {
-    {"TruncatedByOpen", TPath::Open, false},       {"PngByOpen", TPath::Open, true},
-    {"TruncatedFromRecent", TPath::Recent, false}, {"PngFromRecent", TPath::Recent, true},
-    {"TruncatedByDrop", TPath::Drop, false},       {"PngByDrop", TPath::Drop, true},
+    {"TruncatedByOpen", TPath::Open, TContent::Truncated},
+    {"PngByOpen", TPath::Open, TContent::Png},
+    {"LogoTooLargeByOpen", TPath::Open, TContent::LogoTooLarge},
+    {"TruncatedFromRecent", TPath::Recent, TContent::Truncated},
+    {"PngFromRecent", TPath::Recent, TContent::Png},
+    {"LogoTooLargeFromRecent", TPath::Recent, TContent::LogoTooLarge},
+    {"TruncatedByDrop", TPath::Drop, TContent::Truncated},
+    {"PngByDrop", TPath::Drop, TContent::Png},
 };
 
 class TRefusedFileTest : public TProjectTest, public ::testing::WithParamInterface<TRefusedCase> {
@@ -72,11 +79,19 @@ class TRefusedFileTest : public TProjectTest, public ::testing::WithParamInterfa
         ASSERT_TRUE(W().Modified());
         QCoreApplication::processEvents();  // the window's own pending layout settles first
     }
-    QString WriteRefusedFile(bool png)
+    QString WriteRefusedFile(TContent content)
     {
-        if (!png) {
+        if (content == TContent::Truncated) {
             const QByteArray whole = Contents(Path("named.kpm"));
             return WriteBytes("truncated.kpm", whole.left(whole.size() / 2));
+        }
+        if (content == TContent::LogoTooLarge) {
+            const QByteArray jpeg = Contents(WriteJpeg("logo.jpg", 40, 30));
+            TPMData project;
+            project.Logo.assign(jpeg.begin(), jpeg.end());  // set directly: the record would refuse it
+            SetFrameSize(project.Logo, SegmentOffset(project.Logo, 0xC0), 8193, 30);
+            project.SaveProject(Path("logo-bomb.kpm").toStdString());
+            return Path("logo-bomb.kpm");
         }
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::white);
@@ -99,7 +114,10 @@ TEST_P(TRefusedFileTest, OpenProjectStaysExactlyAsItWas)
 {
     const TRefusedCase& c = GetParam();
     OpenModifiedProject();
-    const QString refused = WriteRefusedFile(c.Png);
+    const QString refused = WriteRefusedFile(c.Content);
+    const QString refusal = c.Content == TContent::LogoTooLarge
+                                ? QString::fromUtf8("The logo is too large (8193 \u00D7 30 pixels)")
+                                : QString("Wrong file format");
     const std::vector<std::uint8_t> record = D().SaveProjectToBytes();
     const std::string controls = ControlStates(W());
     const QString title = W().windowTitle();
@@ -118,7 +136,7 @@ TEST_P(TRefusedFileTest, OpenProjectStaysExactlyAsItWas)
         break;
     }
 
-    ASSERT_EQ(MessageTexts(), (QStringList{kPrompt, "Wrong file format"}));
+    ASSERT_EQ(MessageTexts(), (QStringList{kPrompt, refusal}));
     EXPECT_EQ(Platform_.Messages.last().Kind, TMsgKind::Error);
     EXPECT_EQ(D().SaveProjectToBytes(), record);
     EXPECT_EQ(D().Stability.PedestalCount, 1);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -14,7 +15,10 @@
 
 #include "cli/model/Base64.h"
 #include "cli/model/RecordPaths.h"
+#include "core/Cp1252.h"
 #include "core/PMClasses.h"
+#include "core/ProjectFileIO.h"
+#include "design/InputEnumerations.h"
 
 namespace {
 
@@ -40,6 +44,14 @@ std::string JsonQuotedText(const std::string& text)
 }
 
 namespace {
+
+// At most this many characters of a faulty token are shown.
+constexpr std::size_t kShownTokenLength = 40;
+
+std::string Shortened(const std::string& token)
+{
+    return token.size() <= kShownTokenLength ? token : token.substr(0, kShownTokenLength) + "...";
+}
 
 std::string QuoteText(const std::string& text)
 {
@@ -233,7 +245,7 @@ class TJsonReader {
         if (j.is_null())
             v = NaN();
         else if (j.is_number())
-            v = j.get<long double>();
+            v = Finite(field, j.get<long double>());
         else
             Fail(field, "must be a number or null");
     }
@@ -241,7 +253,14 @@ class TJsonReader {
     {
         if (!j.is_number())
             Fail(field, "must be a number");
-        v = j.get<double>();
+        v = Finite(field, j.get<double>());
+    }
+    // A number beyond the field's type becomes an infinity on parsing, which no field takes.
+    template <class F> static F Finite(const std::string& field, F v)
+    {
+        if (!std::isfinite(v))
+            Fail(field, "must be a finite number");
+        return v;
     }
     template <class I> static void ReadInteger(const std::string& field, const TJson& j, I& v)
     {
@@ -258,7 +277,15 @@ class TJsonReader {
     {
         if (!j.is_string())
             Fail(field, "must be a text");
-        v = j.get<std::string>();
+        const std::string& text = j.get_ref<const std::string&>();
+        const std::string tooLong = "is longer than " + std::to_string(kMaxTextBytes) + " characters";
+        if (text.size() > 3 * kMaxTextBytes)  // no character of the code page takes more than 3 bytes
+            Fail(field, tooLong);
+        if (!FitsCp1252(text))
+            Fail(field, "holds a character that a project file cannot store (Windows-1252)");
+        if (Utf8ToCp1252(text).size() > kMaxTextBytes)
+            Fail(field, tooLong);
+        v = text;
     }
     static void Read(const std::string& field, const TJson& j, std::vector<std::uint8_t>& v)
     {
@@ -284,6 +311,7 @@ class TNumericOverrides {
         Pending.clear();
         Frames.clear();
         Path.clear();
+        SyntaxError.clear();
         Refused = false;
         if (!TJson::sax_parse(json, this) || Refused)
             return false;
@@ -318,7 +346,10 @@ class TNumericOverrides {
             return Refuse();
         return number_integer(static_cast<std::int64_t>(n));
     }
-    bool number_float(long double x, const std::string&) { return Number(x, 0, false, false); }
+    bool number_float(long double x, const std::string&)
+    {
+        return std::isfinite(x) ? Number(x, 0, false, false) : Refuse();  // the reader names the field
+    }
     bool string(std::string&) { return Refuse(); }
     bool binary(std::vector<std::uint8_t>&) { return Refuse(); }
     bool start_object(std::size_t)
@@ -367,7 +398,22 @@ class TNumericOverrides {
         Frames.pop_back();
         return empty ? Refuse() : true;
     }
-    template <class E> bool parse_error(std::size_t, const std::string&, const E&) { return Refuse(); }
+    template <class E> bool parse_error(std::size_t position, const std::string& token, const E& error)
+    {
+        constexpr int kNumberOverflow = 406;  // the parser's error id for a number beyond every type
+        const char* what = error.id == kNumberOverflow ? "a number out of range" : "a syntax error";
+        SyntaxError = "not a JSON document: " + std::string(what) + " at byte " + std::to_string(position) +
+                      " near '" + Shortened(token) + "'";
+        // The field whose value is being read, or the one read last.
+        if (!Frames.empty() && !Path.empty())
+            SyntaxError =
+                (Frames.back().KeyPending ? "field \"" : "after field \"") + Path + "\": " + SyntaxError;
+        return Refuse();
+    }
+
+    // Why the last document did not parse, naming the field whose value was being read; empty when
+    // it parsed.
+    std::string SyntaxError;
 
   private:
     struct TFrame {
@@ -409,7 +455,7 @@ class TNumericOverrides {
             fits = true;
             break;
         case TFieldType::Double:
-            fits = !isNull;
+            fits = !isNull && std::isfinite(static_cast<double>(x));
             break;
         case TFieldType::Int32:
             fits = integer && n >= std::numeric_limits<std::int32_t>::min() &&
@@ -442,17 +488,16 @@ std::string RecordToJson(TPMData& data, const std::string& error)
     return writer.Out;
 }
 
-void InputsFromJson(TPMData& data, const std::string& json)
+namespace {
+
+void SetInputsFromJson(TPMData& data, const std::string& json)
 {
     thread_local TNumericOverrides numeric;
     if (numeric.Apply(data, json))
         return;
-    TJson document;
-    try {
-        document = TJson::parse(json);
-    } catch (const std::exception& e) {
-        throw EPelmarkError(std::string("not a JSON document: ") + e.what());
-    }
+    if (!numeric.SyntaxError.empty())
+        throw EPelmarkError(numeric.SyntaxError);
+    const TJson document = TJson::parse(json);
     TJsonReader reader(document, "");
     std::vector<std::uint8_t> logo = data.Logo;
     data.VisitFields(reader);
@@ -462,4 +507,13 @@ void InputsFromJson(TPMData& data, const std::string& json)
         data.Logo = std::move(logo);
         data.SetLogo(jpeg);
     }
+}
+
+}  // namespace
+
+void InputsFromJson(TPMData& data, const std::string& json)
+{
+    SetInputsFromJson(data, json);
+    if (const std::optional<TEnumerationFault> fault = EnumerationFault(data))
+        throw EPelmarkError("field \"" + fault->Field + "\" must be " + fault->Allowed);
 }

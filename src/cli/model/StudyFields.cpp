@@ -95,10 +95,13 @@ std::vector<TNamedVerdict> BuildVerdicts()
         {"Eccentricity", EccentricityCheckPasses}, {"ToePressure", ToePressureCheckPasses},
         {"HeelPressure", HeelPressureCheckPasses}, {"HeelTop", HeelTopCheckPasses},
     };
+    // The check is copied into a variable of its own: clang 14 cannot capture a structured binding.
     for (int c = 0; c < 3; ++c)
-        for (const auto& [name, check] : perCombination)
-            v.push_back({"Continuous.LoadCases[" + std::to_string(c) + "].Checks." + name,
+        for (const auto& combinationCheck : perCombination) {
+            const TCombinationCheck check = combinationCheck.second;
+            v.push_back({"Continuous.LoadCases[" + std::to_string(c) + "].Checks." + combinationCheck.first,
                          ContinuousCheck([c, check](const TPMData& r) { return check(r, c); })});
+        }
     v.push_back({"Continuous.Checks.MomentUtilization", ContinuousCheck(MomentUtilizationCheckPasses)});
     v.push_back({"Continuous.Checks.ShearUtilization", ContinuousCheck(ShearUtilizationCheckPasses)});
     v.push_back({"Continuous.Checks.FootingMoment", ContinuousCheck(FootingMomentCheckPasses)});
