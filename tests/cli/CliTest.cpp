@@ -270,6 +270,18 @@ TEST_F(CliTest, ConvertWritesTheProjectInTheOtherUnits)
 
 namespace {
 
+// Every result cell of a `display` output by its control: its text and verdict.
+std::map<std::string, std::pair<std::string, std::string>> ResultCells(const std::string& displayOutput)
+{
+    std::map<std::string, std::pair<std::string, std::string>> cells;
+    const nlohmann::json model = nlohmann::json::parse(displayOutput);
+    for (const auto& section : model["results"])
+        for (const auto& row : section["rows"])
+            for (const auto& cell : row["cells"])
+                cells[cell["control"]] = {cell["text"], cell["verdict"]};
+    return cells;
+}
+
 // The display command prints the second and third load combinations of the English example, as
 // the window shows them (the hand calculation of the shipped example in ContinuousExampleTest: LC2
 // driving force 920.0 plf, sliding ratio 1.870, overturning SF 1.820; LC3 driving force 962.18 plf,
@@ -278,18 +290,13 @@ TEST_F(CliTest, DisplayPrintsEveryLoadCombination)
 {
     const TRun run = Run("display '" + std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm'");
     ASSERT_EQ(run.Status, 0) << run.Err;
-    const nlohmann::json model = nlohmann::json::parse(run.Out);
-    std::map<std::string, std::pair<std::string, std::string>> cells;
-    for (const auto& section : model["results"])
-        for (const auto& row : section["rows"])
-            for (const auto& cell : row["cells"])
-                cells[cell["control"]] = {cell["text"], cell["verdict"]};
+    auto cells = ResultCells(run.Out);
     EXPECT_EQ(cells["Edit_CRR2_2"].first, "920.0");
     EXPECT_EQ(cells["Edit_CRR2_3"], (std::pair<std::string, std::string>{"1.87", "pass"}));
     EXPECT_EQ(cells["Edit_CRR2_7"].first, "1.82");
     EXPECT_EQ(cells["Edit_CRR3_2"].first, "962.2");
     EXPECT_EQ(cells["Edit_CRR3_28"], (std::pair<std::string, std::string>{"2067", "pass"}));
-    EXPECT_EQ(model["results"][0]["name"], "pnlBearingCapacity");
+    EXPECT_EQ(nlohmann::json::parse(run.Out)["results"][0]["name"], "pnlBearingCapacity");
     EXPECT_EQ(Run("display").Status, 2);
 }
 
@@ -301,12 +308,7 @@ TEST_F(CliTest, HeelTopFaceReachesDisplayAndStudy)
     const std::string example = "'" + std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm'";
     const TRun display = Run("display " + example);
     ASSERT_EQ(display.Status, 0) << display.Err;
-    std::map<std::string, std::pair<std::string, std::string>> cells;
-    const nlohmann::json model = nlohmann::json::parse(display.Out);
-    for (const auto& section : model["results"])
-        for (const auto& row : section["rows"])
-            for (const auto& cell : row["cells"])
-                cells[cell["control"]] = {cell["text"], cell["verdict"]};
+    auto cells = ResultCells(display.Out);
     EXPECT_EQ(cells["Edit_CRR3_30"], (std::pair<std::string, std::string>{"273.0", "pass"}));
     EXPECT_EQ(cells["Edit_CRR31"].first, "2738.6");
 
@@ -324,6 +326,28 @@ TEST_F(CliTest, HeelTopFaceReachesDisplayAndStudy)
     EXPECT_NEAR(first["Continuous.LoadCases[1].Mu"].get<double>(), 1042.666667, 1e-5);
     ASSERT_TRUE(std::getline(lines, line));
     EXPECT_NEAR(nlohmann::json::parse(line)["Continuous.LoadCases[1].Mu"].get<double>(), 1042.666667, 1e-5);
+}
+
+// The English example: nothing pulls its footing up and no wind acts along y, so uplift and sliding
+// along y do not apply (n/a, null in a study); a 70 kip wind along x slides it on its dead load:
+// (17.28 + 0.4 x 184.666613) / 70 = 1.3021 (hand calculation in StabilityAnalysisTest).
+TEST_F(CliTest, ChecksWithNothingDrivingThemDoNotApply)
+{
+    const std::string example = "'" + std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm'";
+    const TRun display = Run("display " + example);
+    ASSERT_EQ(display.Status, 0) << display.Err;
+    auto cells = ResultCells(display.Out);
+    EXPECT_EQ(cells["Edit101"], (std::pair<std::string, std::string>{"N.A.", "n/a"}));
+
+    const fs::path cases = Write("wind.jsonl", "{\"Stability\": {\"Pedestals\": [{\"HxW\": 70}]}}\n");
+    const TRun study =
+        Run("study " + example + " " + Quote(cases) +
+            " --fields Stability.FSSlidingX,Stability.Checks.SlidingX,Stability.Checks.Uplift");
+    ASSERT_EQ(study.Status, 0) << study.Err;
+    const nlohmann::json line = nlohmann::json::parse(study.Out);
+    EXPECT_NEAR(line["Stability.FSSlidingX"].get<double>(), 1.3021, 1e-4);
+    EXPECT_EQ(line["Stability.Checks.SlidingX"], false);
+    EXPECT_TRUE(line["Stability.Checks.Uplift"].is_null());
 }
 
 }  // namespace

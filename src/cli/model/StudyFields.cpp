@@ -89,18 +89,28 @@ std::vector<TNamedVerdict> BuildVerdicts()
                      return std::nullopt;
                  return verdict == TVerdict::Pass;
              }});
-    using TCombinationCheck = bool (*)(const TPMData&, int);
-    const std::pair<const char*, TCombinationCheck> perCombination[] = {
-        {"Sliding", SlidingCheckPasses},           {"Overturning", OverturningCheckPasses},
-        {"Eccentricity", EccentricityCheckPasses}, {"ToePressure", ToePressureCheckPasses},
-        {"HeelPressure", HeelPressureCheckPasses}, {"HeelTop", HeelTopCheckPasses},
+    // The model's verdict of each combination: a check with nothing driving it gives null.
+    using TCombinationVerdict = TVerdict TCombinationChecks::*;
+    const std::pair<const char*, TCombinationVerdict> perCombination[] = {
+        {"Sliding", &TCombinationChecks::Sliding},
+        {"Overturning", &TCombinationChecks::Overturning},
+        {"Eccentricity", &TCombinationChecks::Eccentricity},
+        {"ToePressure", &TCombinationChecks::ToePressure},
+        {"HeelPressure", &TCombinationChecks::HeelPressure},
+        {"HeelTop", &TCombinationChecks::HeelTop},
     };
-    // The check is copied into a variable of its own: clang 14 cannot capture a structured binding.
     for (int c = 0; c < 3; ++c)
         for (const auto& combinationCheck : perCombination) {
-            const TCombinationCheck check = combinationCheck.second;
+            const TCombinationVerdict check = combinationCheck.second;
             v.push_back({"Continuous.LoadCases[" + std::to_string(c) + "].Checks." + combinationCheck.first,
-                         ContinuousCheck([c, check](const TPMData& r) { return check(r, c); })});
+                         [c, check](const TPMData& r) -> std::optional<bool> {
+                             if (r.Continuous.UseContinuousReinforcement == 0)
+                                 return std::nullopt;
+                             const TVerdict verdict = ContinuousChecks(r).Combinations[c].*check;
+                             if (verdict == TVerdict::NotApplicable)
+                                 return std::nullopt;
+                             return verdict == TVerdict::Pass;
+                         }});
         }
     v.push_back({"Continuous.Checks.MomentUtilization", ContinuousCheck(MomentUtilizationCheckPasses)});
     v.push_back({"Continuous.Checks.ShearUtilization", ContinuousCheck(ShearUtilizationCheckPasses)});
