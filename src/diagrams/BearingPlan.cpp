@@ -32,6 +32,7 @@ void TDiagramDraw::DrawContactZone(int cx, int cy, int pw)
         c.MoveTo(a.x(), a.y());
         DrawDashedLine(b.x(), b.y());
     }
+    c.SetBrushColor(DiagramColor::White);  // the axis labels are written on it
 }
 
 void TDiagramDraw::DrawBearingPlan()

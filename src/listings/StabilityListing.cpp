@@ -78,7 +78,7 @@ TComputationListing BuildStabilityListing(const TPMData& record)
     listing.AddBlank();
 
     listing.AddHeading("Sliding Check");
-    add("N (dead loads and weights)", u.Force, s.FrictionNormal);
+    add("Sum(Pz(dead))", u.Force, s.FrictionNormal);
     add("Sum(Hx(D)Resist)", u.Force, s.SumHxDResist);
     add("Pass(x)", u.Force, s.PassX);
     add("Frict(x)", u.Force, s.FrictX);

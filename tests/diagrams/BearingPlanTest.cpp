@@ -175,3 +175,26 @@ TEST(BearingPlan, UnusableSizesGiveAWhitePicture)
         EXPECT_TRUE(AllWhite(DrawDiagramToBitmap({200, 150}, data, TDiagramKind::BearingPlan))) << double(l);
     }
 }
+
+TEST(BearingPlan, ShadesTheContactZoneWhereACornerHasLifted)
+{
+    // The 412 English plan (L = 10, B = 6, 36.2 px a unit, centre 211, 190) with ex = -3: the
+    // pressure spreads over 3 x (5 - 3) = 6 from the -x edge, so the neutral line stands at x = 1,
+    // pixel 211 + 36 = 247, and the +x corners P1 and P2 have lifted.
+    TPMData data = PlanRecord(kCases[0]);
+    TStabilityData& s = data.Stability;
+    s.Ex = -3;
+    s.Ey = 0;
+    s.P1 = s.P2 = 0;
+    s.P3 = s.P4 = 2;
+    s.LiftedCorners = 0b0011;
+    const QImage im = DrawDiagramToBitmap({412, 361}, data, TDiagramKind::BearingPlan);
+    EXPECT_EQ(Rgb(im, 100, 250), DiagramColor::ContactShade & 0xFFFFFF);  // x = -3.1, bearing
+    EXPECT_EQ(Rgb(im, 240, 250), DiagramColor::ContactShade & 0xFFFFFF);  // x = 0.8, bearing
+    EXPECT_TRUE(IsWhite(im, 260, 250));                                   // x = 1.4, lifted
+    EXPECT_TRUE(IsWhite(im, 380, 120));
+    EXPECT_TRUE(HasInk(im, 245, 90, 249, 290));  // the dashed neutral line
+    // In full contact the plan stays plain.
+    s.LiftedCorners = 0;
+    EXPECT_TRUE(IsWhite(DrawDiagramToBitmap({412, 361}, data, TDiagramKind::BearingPlan), 100, 250));
+}

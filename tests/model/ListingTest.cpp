@@ -140,7 +140,7 @@ TEST_F(ListingTest, StabilityListingOfTheCentredPedestalExample)
                                           Value("FS(uplift)", "N.A."),
                                           Blank(),
                                           Heading("Sliding Check"),
-                                          Value("N (dead loads and weights)", "116.51 kips"),
+                                          Value("Sum(Pz(dead))", "116.51 kips"),
                                           Value("Sum(Hx(D)Resist)", "0.00 kips"),
                                           Value("Pass(x)", "-5.20 kips"),
                                           Value("Frict(x)", "-46.60 kips"),
