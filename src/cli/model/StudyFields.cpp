@@ -96,7 +96,7 @@ std::vector<TNamedVerdict> BuildVerdicts()
     for (int c = 0; c < 3; ++c)
         for (const auto& [name, check] : perCombination)
             v.push_back({"Continuous.LoadCases[" + std::to_string(c) + "].Checks." + name,
-                         ContinuousCheck([c, check](const TPMData& r) { return check(r, c); })});
+                         ContinuousCheck([c, check = check](const TPMData& r) { return check(r, c); })});
     v.push_back({"Continuous.Checks.MomentUtilization", ContinuousCheck(MomentUtilizationCheckPasses)});
     v.push_back({"Continuous.Checks.ShearUtilization", ContinuousCheck(ShearUtilizationCheckPasses)});
     v.push_back({"Continuous.Checks.FootingMoment", ContinuousCheck(FootingMomentCheckPasses)});
