@@ -1,6 +1,5 @@
 // What the component refuses to download or start: plain http where https is required, an
 // https-to-http step, a package larger than allowed, an unreadable length.
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -8,11 +7,6 @@
 #include "WebUpdateTestFixture.h"
 
 namespace {
-
-bool AnythingStarted(const QStringList& events)
-{
-    return std::any_of(events.begin(), events.end(), [](const QString& e) { return e.startsWith("Start("); });
-}
 
 TEST_F(WebUpdateTest, PackageSizeLimits)
 {
@@ -61,6 +55,39 @@ TEST_F(WebUpdateTest, PackageSizeLimits)
     }
 }
 
+// Without a well-formed digest nothing is offered, asked for or started, and the reason names the tag.
+TEST_F(WebUpdateTest, DigestIsRequired)
+{
+    const struct {
+        const char* Why;
+        QString DigestTag;  // empty: none
+        QString Reason;
+    } cases[] = {
+        {"no digest", {}, "no SHA-256 digest (mxSHA256)"},
+        {"an empty digest", Meta("mxSHA256", ""), "no SHA-256 digest (mxSHA256)"},
+        {"a short digest", Meta("mxSHA256", "ba7816bf"), "\"ba7816bf\" is not 64 hexadecimal digits"},
+        {"a digest that is no hexadecimal", Meta("mxSHA256", QString(64, 'g')),
+         "\"" + QString(64, 'g') + "\" is not 64 hexadecimal digits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        log.Events.clear();
+        server.RequestedPaths.clear();
+        QStringList page{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
+                         Meta("mxClientSideName", "setup.sh"),
+                         Meta("mxDownload", server.Url("/pkg/setup.sh"))};
+        if (!c.DigestTag.isEmpty())
+            page << c.DigestTag;
+        server.Serve(kPagePath, TTestHttpServer::Ok(page.join("\n").toUtf8()));
+        server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(kPackage));
+        EXPECT_TRUE(web.CheckForUpdate());
+        EXPECT_EQ(log.WithoutDownloads(), QStringList({"BeforeGetInfo", "AfterGetInfo", "DownloadError"}));
+        EXPECT_TRUE(web.LastError().contains(c.Reason)) << web.LastError().toStdString();
+        EXPECT_EQ(server.RequestedPaths, QStringList{kPagePath});
+        EXPECT_TRUE(Entries().isEmpty());
+    }
+}
+
 TEST_F(WebUpdateTest, SecureOnlyAsksNothingOverPlainHttp)
 {
     web.SecureOnly = true;
@@ -87,9 +114,9 @@ class WebUpdateTlsTest : public WebUpdateTest {
     // A page on the TLS server whose package lies at `packageAddress`.
     void ServeSecurePage(const QString& packageAddress)
     {
-        QStringList lines{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
+        QStringList lines{Meta("mxProduct", "Pelmark"),         Meta("mxVersion", "3.0.2"),
                           Meta("mxClientSideName", "setup.sh"), Meta("mxDownload", packageAddress),
-                          Meta("mxRunParameters", "/S")};
+                          Meta("mxRunParameters", "/S"),        Digest(kPackage)};
         secure->Serve(kPagePath, TTestHttpServer::Ok(lines.join("\r\n").toUtf8()));
     }
 
