@@ -133,6 +133,30 @@ TEST_F(ZipUnpacker, StopsAtItsLimits)
     }
 }
 
+// An archive whose entry declares 10 bytes but holds 1000: what is written is counted too.
+TEST_F(ZipUnpacker, EntryLargerThanItDeclaresIsStopped)
+{
+    QByteArray bytes = MakeZip({{"big.bin", QByteArray(1000, 'x')}});
+    ASSERT_FALSE(bytes.isEmpty());
+    // The uncompressed size sits 22 bytes into the local header and 24 into the central one.
+    const auto declareTen = [&](const QByteArray& signature, int offset) {
+        const qsizetype header = bytes.indexOf(signature);
+        ASSERT_GE(header, 0);
+        bytes.replace(header + offset, 4, QByteArray("\x0a\x00\x00\x00", 4));
+    };
+    declareTen(QByteArray("PK\x03\x04", 4), 22);
+    declareTen(QByteArray("PK\x01\x02", 4), 24);
+    QFile file(root.filePath("package.zip"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    const TUnpackResult result = UnpackZip(file.fileName(), Out(), {100, 10});
+    EXPECT_FALSE(result.Ok);
+    EXPECT_TRUE(result.ErrorText.contains("more bytes")) << result.ErrorText.toStdString();
+    QFile written(QDir(Out()).filePath("big.bin"));
+    EXPECT_LE(written.size(), 100);
+}
+
 TEST_F(ZipUnpacker, RefusesAFileThatIsNoArchive)
 {
     QFile file(root.filePath("package.zip"));
