@@ -62,12 +62,7 @@ TEST_F(WebUpdateTest, PackageOutcomes)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
-        QDir(temp.path()).removeRecursively();
-        QDir().mkpath(temp.path());
-        log.Events.clear();
-        ServePage("3.0.2", c.ExtraMeta, c.ClientName);
-        server.Serve("/pkg/" + c.ClientName, c.Package);
-        EXPECT_TRUE(web.CheckForUpdate());
+        CheckPackage(c.Package, c.ExtraMeta, c.ClientName);
         EXPECT_EQ(log.WithoutDownloads(), UpTo(c.ClientName) + c.Tail);
         // A package that failed its transfer, its check or its start is not left behind.
         if (!AnythingStarted(c.Tail)) {
@@ -114,12 +109,7 @@ TEST_F(WebUpdateTest, RefusedArchivesLeaveNothingBehind)
         SCOPED_TRACE(c.Why);
         ASSERT_FALSE(c.Zip.isEmpty());
         ASSERT_LT(c.Zip.size(), 5000);
-        QDir(temp.path()).removeRecursively();
-        QDir().mkpath(temp.path());
-        log.Events.clear();
-        ServePage("3.0.2", QStringList{Digest(c.Zip)} + c.ExtraMeta, "update.zip");
-        server.Serve("/pkg/update.zip", TTestHttpServer::Ok(c.Zip));
-        EXPECT_TRUE(web.CheckForUpdate());
+        CheckPackage(TTestHttpServer::Ok(c.Zip), QStringList{Digest(c.Zip)} + c.ExtraMeta, "update.zip");
         EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + QStringList{"DownloadError"});
         EXPECT_TRUE(Entries().isEmpty()) << Entries().join(",").toStdString();
     }
@@ -283,12 +273,8 @@ TEST_F(WebUpdateTest, AbortStopsTheTransferQuietly)
 
 TEST_F(WebUpdateTest, InplaceModeStartsTheUtilityOnTheUnpackedPackage)
 {
-    web.Inplace = true;
     const QByteArray zip = ZipWithProgram();
-    ServePage("3.0.2",
-              {Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
-               Meta("mxInplaceUtil", server.Url("/util/inplace.sh")), Digest(zip)},
-              "update.zip");
+    ServeInplacePage({Digest(zip)});
     server.Serve("/util/inplace.sh", TTestHttpServer::Ok("#!/bin/sh\n"));
     server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok(zip));
     EXPECT_TRUE(web.CheckForUpdate());
@@ -305,11 +291,7 @@ TEST_F(WebUpdateTest, InplaceModeStartsTheUtilityOnTheUnpackedPackage)
 
 TEST_F(WebUpdateTest, InplaceModeStopsWithoutItsUtility)
 {
-    web.Inplace = true;
-    ServePage("3.0.2",
-              {Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
-               Meta("mxInplaceUtil", server.Url("/util/inplace.sh"))},
-              "update.zip");
+    ServeInplacePage();
     server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok(ZipWithProgram()));
     EXPECT_TRUE(web.CheckForUpdate());
     EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + QStringList{"DownloadError"});
@@ -318,11 +300,7 @@ TEST_F(WebUpdateTest, InplaceModeStopsWithoutItsUtility)
 
 TEST_F(WebUpdateTest, InplaceModeRemovesTheUtilityWhenThePackageFails)
 {
-    web.Inplace = true;
-    ServePage("3.0.2",
-              {Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
-               Meta("mxInplaceUtil", server.Url("/util/inplace.sh"))},
-              "update.zip");
+    ServeInplacePage();
     server.Serve("/util/inplace.sh", TTestHttpServer::Ok("#!/bin/sh\n"));
     server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok("not the package the digest names"));
     EXPECT_TRUE(web.CheckForUpdate());

@@ -42,12 +42,7 @@ TEST_F(WebUpdateTest, PackageSizeLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
-        QDir(temp.path()).removeRecursively();
-        QDir().mkpath(temp.path());
-        log.Events.clear();
-        ServePage("3.0.2", c.ExtraMeta);
-        server.Serve("/pkg/setup.sh", c.Package);
-        EXPECT_TRUE(web.CheckForUpdate());
+        CheckPackage(c.Package, c.ExtraMeta);
         EXPECT_EQ(log.WithoutDownloads(), c.Expected);
         if (!AnythingStarted(c.Expected)) {
             EXPECT_TRUE(Entries().isEmpty()) << Entries().join(",").toStdString();

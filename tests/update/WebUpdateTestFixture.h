@@ -65,6 +65,29 @@ class WebUpdateTest : public ::testing::Test {
         server.Serve(kPagePath, TTestHttpServer::Ok(Page(version, extra, clientName)));
     }
 
+    // One check, in an emptied folder, of a page for 3.0.2 offering `package` as `clientName`.
+    void CheckPackage(const TCannedResponse& package, const QStringList& extra = {},
+                      const QString& clientName = "setup.sh")
+    {
+        QDir(temp.path()).removeRecursively();
+        QDir().mkpath(temp.path());
+        log.Events.clear();
+        ServePage("3.0.2", extra, clientName);
+        server.Serve("/pkg/" + clientName, package);
+        EXPECT_TRUE(web.CheckForUpdate());
+    }
+
+    // A page for 3.0.2 in in-place mode: the package at /pkg/inplace.zip, the utility at /util/inplace.sh.
+    void ServeInplacePage(const QStringList& extra = {})
+    {
+        web.Inplace = true;
+        ServePage("3.0.2",
+                  QStringList{Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
+                              Meta("mxInplaceUtil", server.Url("/util/inplace.sh"))} +
+                      extra,
+                  "update.zip");
+    }
+
     QByteArray FileBytes(const QString& relative) const
     {
         QFile file(temp.filePath(relative));
