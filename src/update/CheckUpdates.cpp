@@ -249,8 +249,10 @@ void TfrmCheckUpdates::wupdDownloadError()
     wupd.OnDownloadError = nullptr;  // one check shows at most one error
     if (Automatic)
         done(QDialog::Rejected);
-    else
+    else if (wupd.LastError().isEmpty())
         Tell(TUpdateMessageKind::Information, kWebError);
+    else
+        Tell(TUpdateMessageKind::Information, kWebError + QStringLiteral("\n\n") + wupd.LastError());
 }
 
 void TfrmCheckUpdates::wupdUpdateAvailable(const QString& /*actualVersion*/, const QString& newVersion,

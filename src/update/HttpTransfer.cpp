@@ -1,6 +1,8 @@
 #include "update/HttpTransfer.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -51,6 +53,12 @@ QNetworkRequest MakeRequest(const QUrl& url, const TTransferRequest& request)
     return http;
 }
 
+// Milliseconds as seconds for messages: "30", "0.2".
+QString Seconds(int ms)
+{
+    return QString::number(ms / 1000.0);
+}
+
 struct TReplyDeleter {
     void operator()(QNetworkReply* reply) const
     {
@@ -94,31 +102,62 @@ TTransferResult THttpTransfer::Run(const TTransferRequest& request, const TBlock
 
     std::unique_ptr<QNetworkReply, TReplyDeleter> reply(m_network.get(MakeRequest(url, request)));
 
-    // Runs the program's events until the reply has news, the wait times out or Abort comes.
-    bool timedOut = false;
-    auto waitForReply = [&] {
-        QEventLoop loop;
-        QTimer idle;
-        idle.setSingleShot(true);
-        QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
-            timedOut = true;
+    // One loop waits for every kind of news: data, the end of the reply, Abort, the deadline
+    // and the end of a rate window.
+    QEventLoop loop;
+    m_waitLoop = &loop;
+    const auto forgetLoop = qScopeGuard([this] { m_waitLoop = nullptr; });
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+
+    bool late = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, [&] {
+        late = true;
+        loop.quit();
+    });
+    if (!request.Deadline.isForever())
+        deadline.start(std::max<qint64>(0, request.Deadline.remainingTime()));
+
+    bool slow = false;
+    qint64 receivedBeforeWindow = 0;
+    QTimer rate;
+    QObject::connect(&rate, &QTimer::timeout, &loop, [&] {
+        const qint64 received = m_downloaded + reply->bytesAvailable();
+        if ((received - receivedBeforeWindow) * 1000 < request.MinBytesPerSecond * request.RateWindowMs) {
+            slow = true;
             loop.quit();
-        });
-        QObject::connect(reply.get(), &QNetworkReply::readyRead, &loop, &QEventLoop::quit);
-        QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        idle.start(request.IdleTimeoutMs);
-        m_waitLoop = &loop;
-        loop.exec();
-        m_waitLoop = nullptr;
-        return !timedOut;
+        }
+        receivedBeforeWindow = received;
+    });
+    if (request.RateWindowMs > 0 && request.MinBytesPerSecond > 0)
+        rate.start(request.RateWindowMs);
+
+    // Why the transfer must end now, if it must.
+    auto stopped = [&]() -> std::optional<TTransferResult> {
+        if (m_abort)
+            return Fail(TTransferResult::Aborted, QStringLiteral("Aborted"));
+        if (late)
+            return Fail(TTransferResult::Failed, QStringLiteral("%1 did not arrive within %2 s")
+                                                     .arg(url.toString(), Seconds(request.DeadlineMs)));
+        if (slow)
+            return Fail(TTransferResult::Failed,
+                        QStringLiteral("%1 arrived slower than %2 bytes per second over %3 s")
+                            .arg(url.toString())
+                            .arg(request.MinBytesPerSecond)
+                            .arg(Seconds(request.RateWindowMs)));
+        return std::nullopt;
     };
     auto hasNews = [&] { return reply->bytesAvailable() > 0 || reply->isFinished(); };
 
-    while (!hasNews() && !m_abort)
-        if (!waitForReply())
-            return Fail(TTransferResult::Failed, QStringLiteral("No answer from %1").arg(url.host()));
-    if (m_abort)
-        return Fail(TTransferResult::Aborted, QStringLiteral("Aborted"));
+    while (!hasNews()) {
+        if (const auto result = stopped())
+            return *result;
+        loop.exec();
+    }
+    if (const auto result = stopped())
+        return *result;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
@@ -161,14 +200,12 @@ TTransferResult THttpTransfer::Run(const TTransferRequest& request, const TBlock
 
     char block[kBlockSize];
     for (;;) {
-        if (m_abort)
-            return Fail(TTransferResult::Aborted, QStringLiteral("Aborted"));
+        if (const auto result = stopped())
+            return *result;
         if (reply->bytesAvailable() == 0) {
             if (reply->isFinished())
                 break;
-            if (!waitForReply())
-                return Fail(TTransferResult::Failed,
-                            QStringLiteral("Transfer from %1 stalled").arg(url.host()));
+            loop.exec();
             continue;
         }
         const qint64 count = reply->read(block, kBlockSize);

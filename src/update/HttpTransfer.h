@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 class QEventLoop;
@@ -22,8 +23,15 @@ struct TTransferRequest {
     QString Password;
     QString FilePath;  // empty: into memory
     bool LengthRequired = false;
-    qint64 MaxBytes = 0;        // more than this, announced or received, fails the transfer; 0: no bound
-    int IdleTimeoutMs = 30000;  // fail when nothing arrives for this long
+    qint64 MaxBytes = 0;  // more than this, announced or received, fails the transfer; 0: no bound
+    // The whole transfer, waiting included, must end by `Deadline`; `DeadlineMs` is the time it
+    // allowed in all, named in the error. Slow trickles are cut off however steady they are.
+    QDeadlineTimer Deadline{QDeadlineTimer::Forever};
+    int DeadlineMs = 0;
+    // At least `MinBytesPerSecond` must arrive in every window of `RateWindowMs`, the wait for the
+    // answer included; 0: no minimum rate.
+    int RateWindowMs = 0;
+    qint64 MinBytesPerSecond = 0;
 };
 
 class THttpTransfer {

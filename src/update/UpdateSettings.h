@@ -43,7 +43,7 @@ struct TmxTagInfo {
     QString InplaceUtil = QStringLiteral("mxInplaceUtil");
     // SHA-256 of the package in hexadecimal; when the page gives one, a download must match it.
     QString SHA256 = QStringLiteral("mxSHA256");
-    // Size of the package in bytes; a larger package is refused.
+    // Size of the update in bytes: a larger package, or one that unpacks to more, is refused.
     QString Size = QStringLiteral("mxSize");
 };
 

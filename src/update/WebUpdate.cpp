@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include "update/ProgramFiles.h"
@@ -44,6 +45,12 @@ bool FileMatchesSha256(const QString& path, const QString& expectedHex)
         return false;
     return QString::fromLatin1(hash.result().toHex()).compare(expectedHex.trimmed(), Qt::CaseInsensitive) ==
            0;
+}
+
+bool IsSha256Text(const QString& text)
+{
+    static const QRegularExpression digest(QStringLiteral("^[0-9A-Fa-f]{64}$"));
+    return digest.match(text.trimmed()).hasMatch();
 }
 
 bool IsSecureAddress(const QString& address)
@@ -109,6 +116,17 @@ bool TmxWebUpdate::CheckForUpdate()
         Raise(OnNoUpdateFound);
         return true;
     }
+    // Nothing unverifiable is offered: without a digest the package could be anything.
+    if (!IsSha256Text(m_page.SHA256)) {
+        RaiseError(m_page.SHA256.trimmed().isEmpty()
+                       ? QStringLiteral("The update page gives no SHA-256 digest (%1) of its package, "
+                                        "so nothing is downloaded")
+                             .arg(TagInfo.SHA256)
+                       : QStringLiteral("The update page's SHA-256 digest \"%1\" is not 64 hexadecimal "
+                                        "digits, so nothing is downloaded")
+                             .arg(m_page.SHA256.left(80)));
+        return true;
+    }
     bool canUpdate = true;
     Raise(OnUpdateAvailable, installed, offered, canUpdate);
     if (!canUpdate)
@@ -136,7 +154,14 @@ TTransferResult TmxWebUpdate::Transfer(const QString& address, const QString& fi
         return TTransferResult::Failed;
     }
     TTransferRequest request{address, UserName, Password, filePath, !filePath.isEmpty(), maxBytes};
-    request.IdleTimeoutMs = IdleTimeoutMs;
+    // A page must arrive by its deadline; a file must keep arriving at the minimum rate.
+    if (filePath.isEmpty()) {
+        request.Deadline = m_pageDeadline;
+        request.DeadlineMs = PageDeadlineMs;
+    } else {
+        request.RateWindowMs = PackageRateWindowMs;
+        request.MinBytesPerSecond = kMinPackageBytesPerSecond;
+    }
     const TTransferResult result = m_transfer.Run(
         request, [this](qint64 total, qint64 downloaded) { Raise(OnDownload, total, downloaded); });
     if (result != TTransferResult::Ok)
@@ -165,6 +190,7 @@ bool TmxWebUpdate::PackageLimit(qint64& maxBytes)
 bool TmxWebUpdate::ReadInfo()
 {
     QString address = ProductInfo.URL();
+    m_pageDeadline = QDeadlineTimer(PageDeadlineMs);
     for (int followed = 0;; ++followed) {
         m_page = {};
         const TTransferResult result = Transfer(address, {}, kMaxPageBytes);
@@ -206,6 +232,8 @@ bool TmxWebUpdate::Download()
         return false;
     m_localFile = path;
     Raise(OnBeforeDownload, path);
+    // A refused or failed update leaves nothing behind.
+    auto removeWritten = qScopeGuard([this] { RemoveWrittenFiles(); });
 
     TTransferResult result = TTransferResult::Failed;
     if (!Inplace) {
@@ -225,18 +253,18 @@ bool TmxWebUpdate::Download()
     }
     if (result != TTransferResult::Ok)
         return false;
-    if (!m_page.SHA256.isEmpty() && !FileMatchesSha256(path, m_page.SHA256)) {
-        QFile::remove(path);
+    if (!FileMatchesSha256(path, m_page.SHA256)) {
         RaiseError(QStringLiteral("%1 does not match the SHA-256 the update page gives").arg(path));
         return false;
     }
-    if (!Unpack(path))
+    if (!Unpack(path, maxBytes))
         return false;
+    removeWritten.dismiss();
     Raise(OnAfterDownload, m_startFile);
     return true;
 }
 
-bool TmxWebUpdate::Unpack(const QString& packagePath)
+bool TmxWebUpdate::Unpack(const QString& packagePath, qint64 maxBytes)
 {
     const QFileInfo package(packagePath);
     m_startFile = packagePath;
@@ -250,7 +278,7 @@ bool TmxWebUpdate::Unpack(const QString& packagePath)
         RaiseError(QStringLiteral("Cannot create %1").arg(folder.path()));
         return false;
     }
-    const TUnpackResult unpacked = UnpackZip(packagePath, folder.path());
+    const TUnpackResult unpacked = UnpackZip(packagePath, folder.path(), {maxBytes, kMaxArchiveEntries});
     if (!unpacked.Ok) {
         RaiseError(unpacked.ErrorText);
         return false;
@@ -271,6 +299,17 @@ void TmxWebUpdate::Start()
                                    Quoted(Environment.ProgramFileName);
         started = Environment.StartProgram && Environment.StartProgram(m_localUtil, parameters, true);
     }
-    if (!started)
+    if (!started) {
+        RemoveWrittenFiles();
         Raise(OnCannotExecute);
+    }
+}
+
+void TmxWebUpdate::RemoveWrittenFiles()
+{
+    for (const QString& file : {m_localFile, m_localUtil})
+        if (!file.isEmpty())
+            QFile::remove(file);
+    if (!m_unpackFolder.isEmpty())
+        QDir(m_unpackFolder).removeRecursively();
 }

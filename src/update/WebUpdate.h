@@ -20,10 +20,14 @@ class TmxWebUpdate : public QObject {
   public:
     // Redirections named by update pages are followed at most this deep.
     static constexpr int kMaxRedirections = 5;
-    // A package is refused when it is larger than the page announces (mxSize), or than this
-    // when the page announces nothing; a page larger than kMaxPageBytes is refused too.
+    // A package, and what it unpacks to, are refused when larger than the page announces
+    // (mxSize), or than this when the page announces nothing; a page larger than kMaxPageBytes
+    // and an archive of more than kMaxArchiveEntries entries are refused too.
     static constexpr qint64 kMaxPackageBytes = qint64(512) * 1024 * 1024;
     static constexpr qint64 kMaxPageBytes = qint64(1024) * 1024;
+    static constexpr qint64 kMaxArchiveEntries = 10000;
+    // A package (and the in-place utility) arriving slower than this over a whole rate window fails.
+    static constexpr qint64 kMinPackageBytesPerSecond = 1024;
 
     explicit TmxWebUpdate(QObject* parent = nullptr);
     ~TmxWebUpdate() override;  // aborts a running transfer
@@ -38,7 +42,8 @@ class TmxWebUpdate : public QObject {
     // Every page and package address must be https. Off, plain http is allowed, except after a
     // page read over https: what such a page names must be https as well.
     bool SecureOnly = true;
-    int IdleTimeoutMs = 30000;  // a transfer that receives nothing for this long fails
+    int PageDeadlineMs = 30000;       // the page, redirections included, must arrive within this
+    int PackageRateWindowMs = 30000;  // the window over which a package's rate is measured
     TUpdateEnvironment Environment;
 
     // The component's own version, "1.1"; it cannot be assigned.
@@ -91,8 +96,9 @@ class TmxWebUpdate : public QObject {
     TTransferResult Transfer(const QString& address, const QString& filePath, qint64 maxBytes);
     bool PackageLimit(qint64& maxBytes);  // false, with the error raised, when mxSize is unreadable
     bool Download();
-    bool Unpack(const QString& packagePath);
+    bool Unpack(const QString& packagePath, qint64 maxBytes);
     void Start();
+    void RemoveWrittenFiles();  // what this check downloaded or unpacked
 
     QNetworkAccessManager m_network;
     THttpTransfer m_transfer{m_network};
@@ -104,4 +110,5 @@ class TmxWebUpdate : public QObject {
     QString m_startFile;
     QString m_lastError;
     bool m_secureChain = false;  // the first page was asked for over https
+    QDeadlineTimer m_pageDeadline;
 };

@@ -1,5 +1,6 @@
 #include "update/ZipUnpacker.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -45,7 +46,8 @@ mode_t UnixMode(zip_t* archive, zip_uint64_t index)
     return static_cast<mode_t>(attributes >> 16);
 }
 
-TUnpackResult WriteEntry(zip_t* archive, const TEntry& entry, const QString& target)
+// Writes one entry; `budget` is what the archive may still write, and shrinks by what is written.
+TUnpackResult WriteEntry(zip_t* archive, const TEntry& entry, const QString& target, qint64& budget)
 {
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return Refuse(QStringLiteral("Cannot create the folder of %1").arg(target));
@@ -62,6 +64,10 @@ TUnpackResult WriteEntry(zip_t* archive, const TEntry& entry, const QString& tar
             return Refuse(QStringLiteral("Damaged entry %1 in the archive").arg(entry.Name));
         if (count == 0)
             break;
+        budget -= count;
+        if (budget < 0)
+            return Refuse(
+                QStringLiteral("Entry %1 unpacks to more bytes than the archive may hold").arg(entry.Name));
         if (out.write(buffer, count) != count)
             return Refuse(QStringLiteral("Cannot write %1").arg(target));
     }
@@ -83,7 +89,7 @@ bool IsSafeEntryName(const QString& name)
     return !parts.contains(QStringLiteral(".."));
 }
 
-TUnpackResult UnpackZip(const QString& zipPath, const QString& folder)
+TUnpackResult UnpackZip(const QString& zipPath, const QString& folder, const TUnpackLimits& limits)
 {
     int error = 0;
     TArchive archive(zip_open(QFile::encodeName(zipPath).constData(), ZIP_RDONLY, &error));
@@ -93,6 +99,11 @@ TUnpackResult UnpackZip(const QString& zipPath, const QString& folder)
     // Every entry is checked before the first one is written.
     std::vector<TEntry> entries;
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+    if (count > limits.MaxEntries)
+        return Refuse(QStringLiteral("The archive holds %1 entries, more than the %2 allowed")
+                          .arg(count)
+                          .arg(limits.MaxEntries));
+    qint64 declared = 0;
     for (zip_int64_t i = 0; i < count; ++i) {
         const auto index = static_cast<zip_uint64_t>(i);
         const char* rawName = zip_get_name(archive.get(), index, ZIP_FL_ENC_GUESS);
@@ -107,10 +118,19 @@ TUnpackResult UnpackZip(const QString& zipPath, const QString& folder)
             return Refuse(QStringLiteral("Archive entry %1 is a link or a special file").arg(entry.Name));
         entry.IsFolder = entry.Name.endsWith(QLatin1Char('/')) || kind == S_IFDIR;
         entry.Executable = (mode & (S_IXUSR | S_IXGRP | S_IXOTH)) != 0;
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat_index(archive.get(), index, 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE))
+            return Refuse(QStringLiteral("Damaged archive %1").arg(zipPath));
+        declared += qint64(std::min<zip_uint64_t>(stat.size, zip_uint64_t(limits.MaxBytes) + 1));
+        if (declared > limits.MaxBytes)
+            return Refuse(
+                QStringLiteral("The archive unpacks to more than the %1 bytes allowed").arg(limits.MaxBytes));
         entries.push_back(entry);
     }
 
     const QDir root(folder);
+    qint64 budget = limits.MaxBytes;
     for (const TEntry& entry : entries) {
         const QString target = root.filePath(entry.Name);
         if (entry.IsFolder) {
@@ -118,7 +138,7 @@ TUnpackResult UnpackZip(const QString& zipPath, const QString& folder)
                 return Refuse(QStringLiteral("Cannot create %1").arg(target));
             continue;
         }
-        const TUnpackResult written = WriteEntry(archive.get(), entry, target);
+        const TUnpackResult written = WriteEntry(archive.get(), entry, target, budget);
         if (!written.Ok)
             return written;
     }

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QProcess>
 
+#include "PageTags.h"
 #include "TestHttpServer.h"
 
 #ifdef PELMARK_CALC
@@ -28,13 +29,17 @@ TRun RunCalc(const QStringList& arguments)
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QByteArray Page(const QString& version, const QString& download)
+QByteArray Page(const QString& version, const QString& download, const QString& digest = Digest("package"))
 {
-    return QStringLiteral(
-               "<html><head>\n<META NAME=\"mxProduct\" CONTENT=\"Pelmark\">\n"
-               "<META NAME=\"mxVersion\" CONTENT=\"%1\">\n<META NAME=\"mxDownload\" CONTENT=\"%2\">\n"
-               "<META NAME=\"mxVerDate\" CONTENT=\"20260131\">\n</head></html>\n")
-        .arg(version, download)
+    return QStringList{"<html><head>",
+                       Meta("mxProduct", "Pelmark"),
+                       Meta("mxVersion", version),
+                       Meta("mxDownload", download),
+                       Meta("mxVerDate", "20260131"),
+                       digest,
+                       "</head></html>",
+                       ""}
+        .join("\n")
         .toUtf8();
 }
 
@@ -65,6 +70,10 @@ TEST(CheckUpdateCommand, FailuresAndUsage)
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_TRUE(missing.Out.isEmpty());
     EXPECT_TRUE(missing.Err.contains("Cannot read the update page")) << missing.Err.toStdString();
+    server.Serve("/nodigest.html", TTestHttpServer::Ok(Page("4.1.2", "http://h/PelmarkSetup.exe", "")));
+    const TRun unverifiable = RunCalc({server.Url("/nodigest.html"), "--installed", "4.1.0"});
+    EXPECT_EQ(unverifiable.ExitCode, 1);
+    EXPECT_TRUE(unverifiable.Err.contains("no SHA-256 digest (mxSHA256)")) << unverifiable.Err.toStdString();
     EXPECT_EQ(RunCalc({}).ExitCode, 2);
     EXPECT_EQ(RunCalc({server.Url("/a"), "--installed"}).ExitCode, 2);
     EXPECT_EQ(RunCalc({server.Url("/a"), "--bogus"}).ExitCode, 2);

@@ -12,6 +12,7 @@
 
 #include "EventLog.h"  // prints texts in failures
 #include "LocalCertificate.h"
+#include "PageTags.h"
 #include "TestHttpServer.h"
 #include "update/CheckUpdates.h"
 
@@ -34,14 +35,13 @@ class CheckUpdatesTest : public ::testing::Test {
 
     QByteArray Page(const QString& version, const QStringList& extra = {}) const
     {
-        QStringList lines{"<html><head>", Meta("mxProduct", "Pelmark"), Meta("mxVersion", version),
+        QStringList lines{"<html><head>",
+                          Meta("mxProduct", "Pelmark"),
+                          Meta("mxVersion", version),
                           Meta("mxClientSideName", "setup.sh"),
-                          Meta("mxDownload", server.Url("/pkg/setup.sh"))};
+                          Meta("mxDownload", server.Url("/pkg/setup.sh")),
+                          Digest(kInstaller)};
         return (lines + extra + QStringList{"</head></html>"}).join("\r\n").toUtf8();
-    }
-    static QString Meta(const QString& name, const QString& content)
-    {
-        return QStringLiteral("<META NAME=\"%1\" CONTENT=\"%2\">").arg(name, content);
     }
 
     // A dialog as ShowUpdateDialog makes it, shown without its modal loop.
@@ -51,7 +51,10 @@ class CheckUpdatesTest : public ::testing::Test {
         host.RunningVersion = "3.0.1";
         host.AppDataFolder = temp.filePath("appdata");
         host.Message = [this](QWidget*, TUpdateMessageKind, const QString& text, bool yesNo) {
-            Messages << text;
+            // The error message gives its reason after a blank line.
+            const bool reasoned = text.startsWith(kWebError + "\n\n");
+            Messages << (reasoned ? kWebError : text);
+            Reasons << (reasoned ? text.mid(kWebError.size() + 2) : QString());
             return yesNo && !Answers.isEmpty() ? Answers.takeFirst() : !yesNo;
         };
         host.ConfirmSave = [this] {
@@ -62,7 +65,8 @@ class CheckUpdatesTest : public ::testing::Test {
         dialog->Automatic = automatic;
         TmxWebUpdate& web = dialog->Component();
         web.SecureOnly = false;  // the loopback server speaks plain http
-        web.IdleTimeoutMs = 10000;
+        web.PageDeadlineMs = 10000;
+        web.PackageRateWindowMs = 10000;
         web.ProductInfo.SetURL(server.Url(kPagePath));
         web.Environment.StartProgram = [this](const QString& file, const QString&, bool) {
             Started << file;
@@ -91,6 +95,7 @@ class CheckUpdatesTest : public ::testing::Test {
     QTemporaryDir temp;
     TTestHttpServer server;
     QStringList Messages;
+    QStringList Reasons;  // of each message, after its first paragraph; empty when none
     QList<bool> Answers;  // Yes/No questions, in order; none left answers No
     int SaveOffers = 0;
     bool SaveAnswer = true;
@@ -270,7 +275,7 @@ TEST_F(CheckUpdatesTest, DownloadShowsItsProgressThenStartsTheInstaller)
 {
     // 2560 bytes are 2.5 KB, shown as 2 (halves go to the even neighbour).
     const QByteArray installer = kInstaller + QByteArray(2560 - kInstaller.size(), '#');
-    server.Serve(kPagePath, TTestHttpServer::Ok(Page("3.0.2")));
+    server.Serve(kPagePath, TTestHttpServer::Ok(Page("3.0.2", {Digest(installer)})));
     server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(installer));
     Answers = {true};
     auto dialog = Open(false);
@@ -316,7 +321,7 @@ TEST_F(CheckUpdatesTest, CancelDuringTheDownloadAsksFirst)
         Messages.clear();
         Started.clear();
         Terminations = 0;
-        server.Serve(kPagePath, TTestHttpServer::Ok(Page("3.0.2")));
+        server.Serve(kPagePath, TTestHttpServer::Ok(Page("3.0.2", {Digest(installer)})));
         server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(installer));
         Answers = {true, confirm};
         auto dialog = Open(false);
@@ -360,6 +365,46 @@ TEST_F(CheckUpdatesTest, WrongDigestIsRefusedWithNothingStarted)
     EXPECT_TRUE(Started.isEmpty());
     EXPECT_EQ(Terminations, 0);
     EXPECT_FALSE(QFile::exists(PackagePath()));
+}
+
+// A page that trickles past its deadline or names no digest ends the check: an automatic check
+// closes without a word, one on demand says why; nothing is asked, fetched or started.
+TEST_F(CheckUpdatesTest, SlowOrUnverifiablePageEndsTheCheck)
+{
+    QStringList withoutDigest{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
+                              Meta("mxClientSideName", "setup.sh"),
+                              Meta("mxDownload", server.Url("/pkg/setup.sh"))};
+    const struct {
+        const char* Why;
+        TCannedResponse Answer;
+        QString Reason;
+    } cases[] = {
+        {"one byte every 100 ms", TTestHttpServer::Trickle(Page("3.0.2"), 1, 100),
+         "did not arrive within 0.3 s"},
+        {"no digest", TTestHttpServer::Ok(withoutDigest.join("\n").toUtf8()), "no SHA-256 digest (mxSHA256)"},
+    };
+    for (const auto& c : cases) {
+        for (const bool automatic : {true, false}) {
+            SCOPED_TRACE(std::string(c.Why) + (automatic ? ", automatic" : ", on demand"));
+            Messages.clear();
+            Reasons.clear();
+            server.RequestedPaths.clear();
+            server.Serve(kPagePath, c.Answer);
+            server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(kInstaller));
+            auto dialog = Open(automatic);
+            dialog->Component().PageDeadlineMs = 300;
+            dialog->Timer1Timer();
+            EXPECT_EQ(!dialog->isVisible(), automatic);
+            EXPECT_EQ(Messages, automatic ? QStringList() : QStringList{kWebError});
+            if (!automatic) {
+                ASSERT_EQ(Reasons.size(), 1);
+                EXPECT_TRUE(Reasons[0].contains(c.Reason)) << Reasons[0].toStdString();
+            }
+            EXPECT_EQ(server.RequestedPaths, QStringList{kPagePath});
+            EXPECT_TRUE(Started.isEmpty());
+            EXPECT_FALSE(dialog->Component().Busy());
+        }
+    }
 }
 
 TEST_F(CheckUpdatesTest, CloseButtonAfterTheResultClosesWithoutAsking)

@@ -1,7 +1,10 @@
 #include "TestHttpServer.h"
 
+#include <memory>
+
 #include <QSslServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace {
 
@@ -67,10 +70,39 @@ void TTestHttpServer::Answer(QTcpSocket* socket)
     RequestHeads << head;
     const TCannedResponse response = m_routes.value(path, Status(404, "Not Found"));
     socket->write(response.Raw);
-    if (!response.KeepOpen)
+    if (response.ChunkMs > 0)
+        StartTrickle(socket, response);
+    else if (!response.KeepOpen)
         socket->disconnectFromHost();
     if (OnServed)
         OnServed(path);
+}
+
+void TTestHttpServer::StartTrickle(QTcpSocket* socket, const TCannedResponse& response)
+{
+    auto* timer = new QTimer(socket);  // ends with the connection
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [=, this] {
+        const QByteArray chunk = response.Trickled.mid(*sent, response.ChunkBytes);
+        socket->write(chunk);
+        *sent += chunk.size();
+        TrickledBytes += chunk.size();
+        if (*sent < response.Trickled.size())
+            return;
+        timer->stop();
+        if (!response.KeepOpen)
+            socket->disconnectFromHost();
+    });
+    timer->start(response.ChunkMs);
+}
+
+TCannedResponse TTestHttpServer::Trickle(const QByteArray& body, int chunkBytes, int chunkMs)
+{
+    TCannedResponse response = Short({}, body.size());
+    response.Trickled = body;
+    response.ChunkBytes = chunkBytes;
+    response.ChunkMs = chunkMs;
+    return response;
 }
 
 TCannedResponse TTestHttpServer::Ok(const QByteArray& body, const QByteArray& contentType)

@@ -15,8 +15,14 @@ class QSslConfiguration;
 class QTcpSocket;
 
 struct TCannedResponse {
+    TCannedResponse(QByteArray raw = {}, bool keepOpen = false) : Raw(std::move(raw)), KeepOpen(keepOpen) {}
+
     QByteArray Raw;         // status line, headers and body as sent
     bool KeepOpen = false;  // leave the connection open after writing (a stalled or held transfer)
+    // Sent after `Raw`, `ChunkBytes` at a time every `ChunkMs` (a slow line).
+    QByteArray Trickled;
+    int ChunkBytes = 1;
+    int ChunkMs = 0;
 };
 
 class TTestHttpServer : public QObject {
@@ -40,9 +46,14 @@ class TTestHttpServer : public QObject {
     // Announces `announced` bytes, sends `body`, then closes (or, held, keeps the line open).
     static TCannedResponse Short(const QByteArray& body, qint64 announced, bool hold = false);
     static TCannedResponse Silent();  // accepts the request and never answers
+    // A whole answer with its length whose body comes `chunkBytes` at a time every `chunkMs`.
+    static TCannedResponse Trickle(const QByteArray& body, int chunkBytes, int chunkMs);
+
+    qint64 TrickledBytes = 0;  // body bytes of trickled answers sent so far
 
   private:
     void Answer(QTcpSocket* socket);
+    void StartTrickle(QTcpSocket* socket, const TCannedResponse& response);
 
     void Listen();
 

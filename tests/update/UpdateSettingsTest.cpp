@@ -15,7 +15,9 @@ TEST(UpdateSettings, Defaults)
     EXPECT_FALSE(web.Inplace);
     EXPECT_TRUE(web.UserName.isEmpty());
     EXPECT_TRUE(web.Password.isEmpty());
-    EXPECT_EQ(web.IdleTimeoutMs, 30000);
+    EXPECT_EQ(web.PageDeadlineMs, 30000);
+    EXPECT_EQ(web.PackageRateWindowMs, 30000);
+    EXPECT_EQ(web.TagInfo.SHA256, "mxSHA256");
     EXPECT_EQ(web.TagInfo.ProductName, "mxProduct");
     EXPECT_EQ(web.TagInfo.ClientFileName, "mxClientSideName");
     EXPECT_EQ(web.TagInfo.InplaceUtil, "mxInplaceUtil");

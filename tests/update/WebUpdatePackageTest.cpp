@@ -16,6 +16,9 @@ QByteArray ZipWithProgram()
 
 TEST_F(WebUpdateTest, PackageOutcomes)
 {
+    // Made once: an archive carries the time it was made, and its digest must match it.
+    const QByteArray withProgram = ZipWithProgram();
+    const QByteArray withoutProgram = MakeZip({{"readme.txt", "read me"}});
     const struct {
         const char* Why;
         QString ClientName;
@@ -43,31 +46,26 @@ TEST_F(WebUpdateTest, PackageOutcomes)
          {"DownloadError"}},
         {"zip with a program",
          "update.zip",
-         TTestHttpServer::Ok(ZipWithProgram()),
-         {},
+         TTestHttpServer::Ok(withProgram),
+         {Digest(withProgram)},
          Started("KorvaneUpdate/setup.sh")},
         {"zip without a program",
          "update.zip",
-         TTestHttpServer::Ok(MakeZip({{"readme.txt", "read me"}})),
-         {},
+         TTestHttpServer::Ok(withoutProgram),
+         {Digest(withoutProgram)},
          {"AfterDownload()", "CannotExecute", "Terminate(0)"}},
         {"zip that is no archive",
          "update.zip",
          TTestHttpServer::Ok("<html>oops</html>"),
-         {},
+         {Digest("<html>oops</html>")},
          {"DownloadError"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
-        QDir(temp.path()).removeRecursively();
-        QDir().mkpath(temp.path());
-        log.Events.clear();
-        ServePage("3.0.2", c.ExtraMeta, c.ClientName);
-        server.Serve("/pkg/" + c.ClientName, c.Package);
-        EXPECT_TRUE(web.CheckForUpdate());
+        CheckPackage(c.Package, c.ExtraMeta, c.ClientName);
         EXPECT_EQ(log.WithoutDownloads(), UpTo(c.ClientName) + c.Tail);
-        // A package that failed its transfer or its check is not left behind.
-        if (c.Tail == QStringList{"DownloadError"} && !c.ClientName.endsWith(".zip")) {
+        // A package that failed its transfer, its check or its start is not left behind.
+        if (!AnythingStarted(c.Tail)) {
             EXPECT_TRUE(Entries().isEmpty()) << Entries().join(",").toStdString();
         }
     }
@@ -75,12 +73,13 @@ TEST_F(WebUpdateTest, PackageOutcomes)
 
 TEST_F(WebUpdateTest, NewZipReplacesTheOlderUnpackedUpdate)
 {
+    const QByteArray zip = ZipWithProgram();
     ASSERT_TRUE(QDir().mkpath(temp.filePath("KorvaneUpdate/old")));
     QFile stale(temp.filePath("KorvaneUpdate/a-stale.sh"));  // would be found first if it stayed
     ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     stale.close();
-    ServePage("3.0.2", {}, "update.zip");
-    server.Serve("/pkg/update.zip", TTestHttpServer::Ok(ZipWithProgram()));
+    ServePage("3.0.2", {Digest(zip)}, "update.zip");
+    server.Serve("/pkg/update.zip", TTestHttpServer::Ok(zip));
     EXPECT_TRUE(web.CheckForUpdate());
     EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + Started("KorvaneUpdate/setup.sh"));
     EXPECT_EQ(Entries("KorvaneUpdate"), QStringList({"docs", "readme.txt", "setup.sh"}));
@@ -88,22 +87,39 @@ TEST_F(WebUpdateTest, NewZipReplacesTheOlderUnpackedUpdate)
     EXPECT_EQ(web.UnpackFolder(), temp.filePath("KorvaneUpdate") + "/");
 }
 
-TEST_F(WebUpdateTest, ZipSlipArchiveIsRefusedWhole)
+// Whatever a refused archive is refused for, neither it nor anything unpacked from it stays.
+TEST_F(WebUpdateTest, RefusedArchivesLeaveNothingBehind)
 {
-    ServePage("3.0.2", {}, "update.zip");
-    server.Serve("/pkg/update.zip", TTestHttpServer::Ok(MakeZip({{"setup.sh", kPackage, S_IFREG | 0755},
-                                                                 {"../evil.sh", "rm -rf ~"}})));
-    EXPECT_TRUE(web.CheckForUpdate());
-    EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + QStringList{"DownloadError"});
-    EXPECT_EQ(Entries(), QStringList({"KorvaneUpdate", "update.zip"}));
-    EXPECT_TRUE(Entries("KorvaneUpdate").isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(QDir(temp.path()).filePath("../evil.sh")));
+    const TZipEntry program{"setup.sh", kPackage, S_IFREG | 0755};
+    // 100 000 zero bytes deflate to a few hundred: far less than the page's 5000, far more unpacked.
+    const QByteArray zeros(100000, '\0');
+    const struct {
+        const char* Why;
+        QByteArray Zip;
+        QStringList ExtraMeta;
+    } cases[] = {
+        {"an entry in the parent folder", MakeZip({program, {"../evil.sh", "rm -rf ~"}}), {}},
+        {"an absolute entry", MakeZip({program, {"/tmp/pelmark-evil.sh", "rm -rf ~"}}), {}},
+        {"a link", MakeZip({program, {"evil.sh", "/etc/passwd", S_IFLNK | 0777}}), {}},
+        {"unpacking to more than the page announces",
+         MakeZip({program, {"zeros.bin", zeros}}),
+         {Meta("mxSize", "5000")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        ASSERT_FALSE(c.Zip.isEmpty());
+        ASSERT_LT(c.Zip.size(), 5000);
+        CheckPackage(TTestHttpServer::Ok(c.Zip), QStringList{Digest(c.Zip)} + c.ExtraMeta, "update.zip");
+        EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + QStringList{"DownloadError"});
+        EXPECT_TRUE(Entries().isEmpty()) << Entries().join(",").toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists("/tmp/pelmark-evil.sh"));
 }
 
 TEST_F(WebUpdateTest, BlocksAreAtMost1025Bytes)
 {
     const QByteArray package(2500, 'x');
-    ServePage("3.0.2");
+    ServePage("3.0.2", {Digest(package)});
     server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(package));
     EXPECT_TRUE(web.CheckForUpdate());
     ASSERT_FALSE(log.PackageBlocks.isEmpty());
@@ -181,24 +197,13 @@ TEST_F(WebUpdateTest, PageNamesOnlyAFileInTheFolder)
 {
     QStringList page{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
                      Meta("mxClientSideName", "../../escaped.sh"),
-                     Meta("mxDownload", server.Url("/pkg/setup.sh"))};
+                     Meta("mxDownload", server.Url("/pkg/setup.sh")), Digest(kPackage)};
     server.Serve(kPagePath, TTestHttpServer::Ok(page.join("\n").toUtf8()));
     server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(kPackage));
     web.Options = {};
     EXPECT_TRUE(web.CheckForUpdate());
     EXPECT_EQ(log.WithoutDownloads(), UpTo("escaped.sh") + QStringList{"AfterDownload(escaped.sh)"});
     EXPECT_EQ(FileBytes("escaped.sh"), kPackage);
-}
-
-TEST_F(WebUpdateTest, StalledPackageFails)
-{
-    web.IdleTimeoutMs = 100;
-    ServePage("3.0.2");
-    server.Serve("/pkg/setup.sh",
-                 TTestHttpServer::Short(QByteArray(2000, 'p'), 5000, true));  // the rest never comes
-    EXPECT_TRUE(web.CheckForUpdate());
-    EXPECT_EQ(log.WithoutDownloads(), UpTo("setup.sh") + QStringList{"DownloadError"});
-    EXPECT_TRUE(Entries().isEmpty());
 }
 
 TEST_F(WebUpdateTest, UnwritableLocalFileIsADownloadError)
@@ -215,7 +220,7 @@ TEST_F(WebUpdateTest, UnwritableLocalFileIsADownloadError)
 TEST_F(WebUpdateTest, PageWithoutAClientFileNameDownloadsNothing)
 {
     QStringList page{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
-                     Meta("mxDownload", server.Url("/pkg/setup.sh"))};
+                     Meta("mxDownload", server.Url("/pkg/setup.sh")), Digest(kPackage)};
     server.Serve(kPagePath, TTestHttpServer::Ok(page.join("\n").toUtf8()));
     server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(kPackage));
     EXPECT_TRUE(web.CheckForUpdate());
@@ -268,13 +273,10 @@ TEST_F(WebUpdateTest, AbortStopsTheTransferQuietly)
 
 TEST_F(WebUpdateTest, InplaceModeStartsTheUtilityOnTheUnpackedPackage)
 {
-    web.Inplace = true;
-    ServePage("3.0.2",
-              {Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
-               Meta("mxInplaceUtil", server.Url("/util/inplace.sh"))},
-              "update.zip");
+    const QByteArray zip = ZipWithProgram();
+    ServeInplacePage({Digest(zip)});
     server.Serve("/util/inplace.sh", TTestHttpServer::Ok("#!/bin/sh\n"));
-    server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok(ZipWithProgram()));
+    server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok(zip));
     EXPECT_TRUE(web.CheckForUpdate());
     // Three quoted texts: the unpack folder, the program's folder and its name, inner quotes doubled.
     const QString parameters = QStringLiteral("\"%1/KorvaneUpdate/\" \"/opt/pel\"\"mark/\" \"pelmark\"")
@@ -289,15 +291,22 @@ TEST_F(WebUpdateTest, InplaceModeStartsTheUtilityOnTheUnpackedPackage)
 
 TEST_F(WebUpdateTest, InplaceModeStopsWithoutItsUtility)
 {
-    web.Inplace = true;
-    ServePage("3.0.2",
-              {Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
-               Meta("mxInplaceUtil", server.Url("/util/inplace.sh"))},
-              "update.zip");
+    ServeInplacePage();
     server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok(ZipWithProgram()));
     EXPECT_TRUE(web.CheckForUpdate());
     EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + QStringList{"DownloadError"});
     EXPECT_EQ(server.RequestedPaths, QStringList({kPagePath, "/util/inplace.sh"}));
+}
+
+TEST_F(WebUpdateTest, InplaceModeRemovesTheUtilityWhenThePackageFails)
+{
+    ServeInplacePage();
+    server.Serve("/util/inplace.sh", TTestHttpServer::Ok("#!/bin/sh\n"));
+    server.Serve("/pkg/inplace.zip", TTestHttpServer::Ok("not the package the digest names"));
+    EXPECT_TRUE(web.CheckForUpdate());
+    EXPECT_EQ(log.WithoutDownloads(), UpTo("update.zip") + QStringList{"DownloadError"});
+    EXPECT_EQ(server.RequestedPaths, QStringList({kPagePath, "/util/inplace.sh", "/pkg/inplace.zip"}));
+    EXPECT_TRUE(Entries().isEmpty()) << Entries().join(",").toStdString();
 }
 
 }  // namespace

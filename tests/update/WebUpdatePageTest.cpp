@@ -107,7 +107,7 @@ TEST_F(WebUpdateTest, PagesThatCannotBeUsed)
         {"server never answers",
          [&] {
              server.Serve(kPagePath, TTestHttpServer::Silent());
-             web.IdleTimeoutMs = 50;
+             web.PageDeadlineMs = 50;
          },
          {"BeforeGetInfo", "DownloadError", "AfterGetInfo", "DownloadError"},
          1},
@@ -133,7 +133,7 @@ TEST_F(WebUpdateTest, PagesThatCannotBeUsed)
         SCOPED_TRACE(c.Why);
         server.RequestedPaths.clear();
         log.Events.clear();
-        web.IdleTimeoutMs = 10000;
+        web.PageDeadlineMs = 10000;
         web.ProductInfo.SetURL(server.Url(kPagePath));
         server.Serve(kPagePath, TTestHttpServer::Status(404, "Not Found"));
         c.Arrange();

@@ -1,6 +1,5 @@
 // What the component refuses to download or start: plain http where https is required, an
 // https-to-http step, a package larger than allowed, an unreadable length.
-#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -8,11 +7,6 @@
 #include "WebUpdateTestFixture.h"
 
 namespace {
-
-bool AnythingStarted(const QStringList& events)
-{
-    return std::any_of(events.begin(), events.end(), [](const QString& e) { return e.startsWith("Start("); });
-}
 
 TEST_F(WebUpdateTest, PackageSizeLimits)
 {
@@ -48,16 +42,44 @@ TEST_F(WebUpdateTest, PackageSizeLimits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Why);
-        QDir(temp.path()).removeRecursively();
-        QDir().mkpath(temp.path());
-        log.Events.clear();
-        ServePage("3.0.2", c.ExtraMeta);
-        server.Serve("/pkg/setup.sh", c.Package);
-        EXPECT_TRUE(web.CheckForUpdate());
+        CheckPackage(c.Package, c.ExtraMeta);
         EXPECT_EQ(log.WithoutDownloads(), c.Expected);
         if (!AnythingStarted(c.Expected)) {
             EXPECT_TRUE(Entries().isEmpty()) << Entries().join(",").toStdString();
         }
+    }
+}
+
+// Without a well-formed digest nothing is offered, asked for or started, and the reason names the tag.
+TEST_F(WebUpdateTest, DigestIsRequired)
+{
+    const struct {
+        const char* Why;
+        QString DigestTag;  // empty: none
+        QString Reason;
+    } cases[] = {
+        {"no digest", {}, "no SHA-256 digest (mxSHA256)"},
+        {"an empty digest", Meta("mxSHA256", ""), "no SHA-256 digest (mxSHA256)"},
+        {"a short digest", Meta("mxSHA256", "ba7816bf"), "\"ba7816bf\" is not 64 hexadecimal digits"},
+        {"a digest that is no hexadecimal", Meta("mxSHA256", QString(64, 'g')),
+         "\"" + QString(64, 'g') + "\" is not 64 hexadecimal digits"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Why);
+        log.Events.clear();
+        server.RequestedPaths.clear();
+        QStringList page{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
+                         Meta("mxClientSideName", "setup.sh"),
+                         Meta("mxDownload", server.Url("/pkg/setup.sh"))};
+        if (!c.DigestTag.isEmpty())
+            page << c.DigestTag;
+        server.Serve(kPagePath, TTestHttpServer::Ok(page.join("\n").toUtf8()));
+        server.Serve("/pkg/setup.sh", TTestHttpServer::Ok(kPackage));
+        EXPECT_TRUE(web.CheckForUpdate());
+        EXPECT_EQ(log.WithoutDownloads(), QStringList({"BeforeGetInfo", "AfterGetInfo", "DownloadError"}));
+        EXPECT_TRUE(web.LastError().contains(c.Reason)) << web.LastError().toStdString();
+        EXPECT_EQ(server.RequestedPaths, QStringList{kPagePath});
+        EXPECT_TRUE(Entries().isEmpty());
     }
 }
 
@@ -87,9 +109,9 @@ class WebUpdateTlsTest : public WebUpdateTest {
     // A page on the TLS server whose package lies at `packageAddress`.
     void ServeSecurePage(const QString& packageAddress)
     {
-        QStringList lines{Meta("mxProduct", "Pelmark"), Meta("mxVersion", "3.0.2"),
+        QStringList lines{Meta("mxProduct", "Pelmark"),         Meta("mxVersion", "3.0.2"),
                           Meta("mxClientSideName", "setup.sh"), Meta("mxDownload", packageAddress),
-                          Meta("mxRunParameters", "/S")};
+                          Meta("mxRunParameters", "/S"),        Digest(kPackage)};
         secure->Serve(kPagePath, TTestHttpServer::Ok(lines.join("\r\n").toUtf8()));
     }
 

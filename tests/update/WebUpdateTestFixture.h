@@ -3,6 +3,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,11 +12,18 @@
 #include <QTemporaryDir>
 
 #include "EventLog.h"
+#include "PageTags.h"
 #include "TestHttpServer.h"
 #include "TestZip.h"
 #include "update/WebUpdate.h"
 
 inline const QString kPagePath = QStringLiteral("/updates/pm/pm.html");
+inline const QByteArray kPackage = "#!/bin/sh\necho installing\n";
+
+inline bool AnythingStarted(const QStringList& events)
+{
+    return std::any_of(events.begin(), events.end(), [](const QString& e) { return e.startsWith("Start("); });
+}
 
 class WebUpdateTest : public ::testing::Test {
   protected:
@@ -25,19 +34,16 @@ class WebUpdateTest : public ::testing::Test {
         web.Environment.AppDataFolder = temp.filePath("appdata");
         web.Environment.ProgramFolder = "/opt/pel\"mark/";
         web.Environment.ProgramFileName = "pelmark";
-        web.IdleTimeoutMs = 10000;  // only reached when a test goes wrong
-        web.SecureOnly = false;     // the loopback server speaks plain http
+        web.PageDeadlineMs = 10000;  // only reached when a test goes wrong
+        web.PackageRateWindowMs = 10000;
+        web.SecureOnly = false;  // the loopback server speaks plain http
         web.ProductInfo.SetURL(server.Url(kPagePath));
         web.ProductInfo.Version = "3.0.1";
         log.Attach(web, temp.path());
     }
 
-    static QString Meta(const QString& name, const QString& content)
-    {
-        return QStringLiteral("<META NAME=\"%1\" CONTENT=\"%2\">").arg(name, content);
-    }
-
-    // A page for `version` whose package `clientName` lies at /pkg/<clientName>.
+    // A page for `version` whose package `clientName` lies at /pkg/<clientName>; its digest is
+    // that of kPackage unless `extra` gives another.
     QByteArray Page(const QString& version, const QStringList& extra = {},
                     const QString& clientName = "setup.sh") const
     {
@@ -47,7 +53,8 @@ class WebUpdateTest : public ::testing::Test {
                           Meta("mxClientSideName", clientName),
                           Meta("mxDownload", server.Url("/pkg/" + clientName)),
                           Meta("mxRunParameters", "/S"),
-                          Meta("mxVerDate", "20260131")};
+                          Meta("mxVerDate", "20260131"),
+                          Digest(kPackage)};
         lines << extra << "</head><body>New version</body></html>";
         return lines.join("\r\n").toUtf8();
     }
@@ -56,6 +63,29 @@ class WebUpdateTest : public ::testing::Test {
                    const QString& clientName = "setup.sh")
     {
         server.Serve(kPagePath, TTestHttpServer::Ok(Page(version, extra, clientName)));
+    }
+
+    // One check, in an emptied folder, of a page for 3.0.2 offering `package` as `clientName`.
+    void CheckPackage(const TCannedResponse& package, const QStringList& extra = {},
+                      const QString& clientName = "setup.sh")
+    {
+        QDir(temp.path()).removeRecursively();
+        QDir().mkpath(temp.path());
+        log.Events.clear();
+        ServePage("3.0.2", extra, clientName);
+        server.Serve("/pkg/" + clientName, package);
+        EXPECT_TRUE(web.CheckForUpdate());
+    }
+
+    // A page for 3.0.2 in in-place mode: the package at /pkg/inplace.zip, the utility at /util/inplace.sh.
+    void ServeInplacePage(const QStringList& extra = {})
+    {
+        web.Inplace = true;
+        ServePage("3.0.2",
+                  QStringList{Meta("mxDownloadInplace", server.Url("/pkg/inplace.zip")),
+                              Meta("mxInplaceUtil", server.Url("/util/inplace.sh"))} +
+                      extra,
+                  "update.zip");
     }
 
     QByteArray FileBytes(const QString& relative) const
@@ -91,5 +121,3 @@ class WebUpdateTest : public ::testing::Test {
     TmxWebUpdate web;
     TEventLog log;
 };
-
-inline const QByteArray kPackage = "#!/bin/sh\necho installing\n";
