@@ -3,6 +3,7 @@
 // search.
 #include <benchmark/benchmark.h>
 
+#include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
 
 namespace {
@@ -40,9 +41,9 @@ TPMData PartialContactProject()
 
 void Run(benchmark::State& state, TPMData record)
 {
-    record.ComputeAll();  // link the allowable net bearing capacity once, as a first display does
+    ComputeAll(record);  // link the allowable net bearing capacity once, as a first display does
     for (auto _ : state) {
-        record.ComputeAll();
+        ComputeAll(record);
         benchmark::DoNotOptimize(record.Stability.QGross);
     }
 }
@@ -54,7 +55,7 @@ void BM_ComputeAllExample(benchmark::State& state)
 void BM_ComputeAllPartialContact(benchmark::State& state)
 {
     TPMData record = PartialContactProject();
-    record.ComputeAll();
+    ComputeAll(record);
     if (record.Stability.ContactStep == 0)
         state.SkipWithError("the partial-contact search did not settle");
     Run(state, record);

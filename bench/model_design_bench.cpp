@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "analysis/ComputeAll.h"
 #include "core/AppPaths.h"
 #include "core/PMClasses.h"
+#include "design/ContinuousFootingDesign.h"
 #include "design/RebarTables.h"
 
 namespace {
@@ -17,8 +19,8 @@ bool PrepareExample(benchmark::State& state, TPMData& r)
     try {
         r.LoadProject(std::string(PELMARK_BIN_DIR) + "/" + kExampleProjectName);
         SelectRebarTable(r);
-        r.ContinuousFootingDesign();
-        r.ComputeAll();
+        ContinuousFootingDesign(r);
+        ComputeAll(r);
         return true;
     } catch (const EPelmarkError& e) {
         state.SkipWithError(e.what());
@@ -32,7 +34,7 @@ void BM_ComputeAllWithBothDesigns(benchmark::State& state)
     if (!PrepareExample(state, r))
         return;
     for (auto _ : state) {
-        r.ComputeAll();
+        ComputeAll(r);
         benchmark::DoNotOptimize(r.Continuous.Footing.MuFoot);
     }
 }
@@ -44,7 +46,7 @@ void BM_ContinuousFootingDesign(benchmark::State& state)
     if (!PrepareExample(state, r))
         return;
     for (auto _ : state) {
-        r.ContinuousFootingDesign();
+        ContinuousFootingDesign(r);
         benchmark::DoNotOptimize(r.Continuous.Footing.MuFoot);
     }
 }

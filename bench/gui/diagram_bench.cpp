@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+#include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
 #include "design/RebarTables.h"
 #include "diagrams/DiagramDraw.h"
@@ -18,7 +19,7 @@ TPMData& Example(bool si)
         data.LoadProject(std::string(PELMARK_BIN_DIR) +
                          (si ? "/Example SI Units.kpm" : "/Example English Units.kpm"));
         SelectRebarTable(data);
-        data.ComputeAll();
+        ComputeAll(data);
         loaded[si] = true;
     }
     SelectRebarTable(data);

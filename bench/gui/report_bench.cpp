@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <string>
 
+#include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
 #include "design/RebarTables.h"
@@ -21,7 +22,7 @@ TPMData EnglishExample()
     record.LoadProject(std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm");
     NormalizeInputsAsShown(record);
     SelectRebarTable(record);
-    record.ComputeAll();
+    ComputeAll(record);
     return record;
 }
 

@@ -1,5 +1,7 @@
 // Bearing capacity of the soil under the footing: Terzaghi (a-theta form) and Vesic (shape and
 // depth factors), with the linear ground-water correction, the allowable pressures and loads.
+#include "analysis/BearingCapacity.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -55,92 +57,92 @@ Real LoadArea(std::uint8_t shape, Real b, Real l)
 
 }  // namespace
 
-void TPMData::BearingCapacity()
+void BearingCapacity(TPMData& r)
 {
-    GammaW = Stored(UnitValue(9.8L, 62.4L));
+    r.GammaW = Stored(r.UnitValue(9.8L, 62.4L));
 
     // Terzaghi factors.
-    const Real phiRad = Stored(Phi * kPi / 180);
-    PhiRad = phiRad;
+    const Real phiRad = Stored(r.Phi * kPi / 180);
+    r.PhiRad = phiRad;
     const Real tanPhi = std::tan(phiRad);
-    ATheta = Stored(std::exp((0.75L - Phi / 360) * kPi * tanPhi));
+    r.ATheta = Stored(std::exp((0.75L - r.Phi / 360) * kPi * tanPhi));
     const Real cosHalf = std::cos(kPi / 4 + phiRad / 2);
-    NqTerzaghi = Stored(CheckedDiv(ATheta * ATheta, 2 * cosHalf * cosHalf));
+    r.NqTerzaghi = Stored(CheckedDiv(r.ATheta * r.ATheta, 2 * cosHalf * cosHalf));
     // Nq - 1 in a form that keeps its digits at small angles (2 cos^2(pi/4 + phi/2) = 1 - sin phi),
     // so that a tiny friction angle gives Nc near its limit instead of a cancelled zero.
     const Real sinPhi = std::sin(phiRad);
     const Real terzaghiNqLess1 =
-        CheckedDiv(std::expm1(2 * (0.75L - Phi / 360) * kPi * tanPhi) + sinPhi, 1 - sinPhi);
-    NcTerzaghi = Phi == 0 ? 5.7L : Stored(CheckedDiv(terzaghiNqLess1, tanPhi));
-    NGammaTerzaghi = Stored(CheckedDiv(2 * (NqTerzaghi + 1) * tanPhi, 1 + 0.4L * std::sin(4 * phiRad)));
+        CheckedDiv(std::expm1(2 * (0.75L - r.Phi / 360) * kPi * tanPhi) + sinPhi, 1 - sinPhi);
+    r.NcTerzaghi = r.Phi == 0 ? 5.7L : Stored(CheckedDiv(terzaghiNqLess1, tanPhi));
+    r.NGammaTerzaghi = Stored(CheckedDiv(2 * (r.NqTerzaghi + 1) * tanPhi, 1 + 0.4L * std::sin(4 * phiRad)));
 
     // The width is the shorter side: a rectangle entered with B > L is the same footing as one
     // entered the other way round. Every other shape has one width.
-    const bool swapped = Shape == shRectangle && B > L;
-    const Real width = swapped ? L : B;
-    const Real length = swapped ? B : L;
+    const bool swapped = r.Shape == shRectangle && r.B > r.L;
+    const Real width = swapped ? r.L : r.B;
+    const Real length = swapped ? r.B : r.L;
 
     // Water table: at or above the base, deeper than one width below it, or in between.
-    if (Dw <= Df)
-        GammaPrime = Stored(Gamma - GammaW);
-    else if (Dw >= Df + width)
-        GammaPrime = Gamma;
+    if (r.Dw <= r.Df)
+        r.GammaPrime = Stored(r.Gamma - r.GammaW);
+    else if (r.Dw >= r.Df + width)
+        r.GammaPrime = r.Gamma;
     else
-        GammaPrime = Stored(Gamma - GammaW * (1 - CheckedDiv(Dw - Df, width)));
-    SigmaZD = Stored(Dw <= Df ? Gamma * Df - (Df - Dw) * GammaW : Gamma * Df);
+        r.GammaPrime = Stored(r.Gamma - r.GammaW * (1 - CheckedDiv(r.Dw - r.Df, width)));
+    r.SigmaZD = Stored(r.Dw <= r.Df ? r.Gamma * r.Df - (r.Df - r.Dw) * r.GammaW : r.Gamma * r.Df);
 
-    const TTerzaghiCoefficients coefficients = TerzaghiCoefficients(Shape);
-    TerzaghiCoef1 = coefficients.Cohesion;
-    TerzaghiCoef3 = coefficients.Width;
+    const TTerzaghiCoefficients coefficients = TerzaghiCoefficients(r.Shape);
+    r.TerzaghiCoef1 = coefficients.Cohesion;
+    r.TerzaghiCoef3 = coefficients.Width;
 
     // Vesic factors.
     const Real tanHalf = std::tan(kPi / 4 + phiRad / 2);
-    NqVesic = Stored(tanHalf * tanHalf * std::exp(kPi * tanPhi));
+    r.NqVesic = Stored(tanHalf * tanHalf * std::exp(kPi * tanPhi));
     // Nq - 1 again without cancellation: tan(pi/4 + phi/2) = exp(atanh(sin phi)).
     const Real vesicNqLess1 = std::expm1(2 * std::atanh(sinPhi) + kPi * tanPhi);
-    NcVesic = Phi == 0 ? 5.14L : Stored(CheckedDiv(vesicNqLess1, tanPhi));
-    NGammaVesic = Stored(2 * (NqVesic + 1) * tanPhi);
-    switch (Shape) {
+    r.NcVesic = r.Phi == 0 ? 5.14L : Stored(CheckedDiv(vesicNqLess1, tanPhi));
+    r.NGammaVesic = Stored(2 * (r.NqVesic + 1) * tanPhi);
+    switch (r.Shape) {
     case shContinuous:
-        BOverL = 0;
+        r.BOverL = 0;
         break;
     case shSquare:
     case shCircle:
-        BOverL = 1;
+        r.BOverL = 1;
         break;
     case shRectangle:
-        BOverL = Stored(CheckedDiv(width, length));
+        r.BOverL = Stored(CheckedDiv(width, length));
         break;
     default:
-        BOverL = NaN();
+        r.BOverL = NaN();
         break;
     }
-    Sc = Stored(1 + BOverL * CheckedDiv(NqVesic, NcVesic));
-    const Real depthRatio = Stored(CheckedDiv(Df, width));
-    DepthK = depthRatio <= 1 ? depthRatio : std::atan(depthRatio);
-    Dc = 1 + 0.4L * DepthK;
-    Sq = Stored(1 + BOverL * tanPhi);
+    r.Sc = Stored(1 + r.BOverL * CheckedDiv(r.NqVesic, r.NcVesic));
+    const Real depthRatio = Stored(CheckedDiv(r.Df, width));
+    r.DepthK = depthRatio <= 1 ? depthRatio : std::atan(depthRatio);
+    r.Dc = 1 + 0.4L * r.DepthK;
+    r.Sq = Stored(1 + r.BOverL * tanPhi);
     const Real oneMinusSin = 1 - sinPhi;
-    Dq = Stored(1 + 2 * tanPhi * oneMinusSin * oneMinusSin * DepthK);
-    SGamma = 1 - 0.4L * BOverL;
-    DGamma = 1;
+    r.Dq = Stored(1 + 2 * tanPhi * oneMinusSin * oneMinusSin * r.DepthK);
+    r.SGamma = 1 - 0.4L * r.BOverL;
+    r.DGamma = 1;
 
     // Capacities and allowable loads, Terzaghi then Vesic; loads in kips (English) or kN (SI).
-    const Real area = Stored(LoadArea(Shape, B, L));
-    const Real loadUnit = UnitValue(1, 1000);
-    if (Shape == shRectangle) {
-        QultTerzaghi = NaN();
-        QallTerzaghi = NaN();
-        AllowLoadTerzaghi = NaN();
+    const Real area = Stored(LoadArea(r.Shape, r.B, r.L));
+    const Real loadUnit = r.UnitValue(1, 1000);
+    if (r.Shape == shRectangle) {
+        r.QultTerzaghi = NaN();
+        r.QallTerzaghi = NaN();
+        r.AllowLoadTerzaghi = NaN();
     } else {
-        QultTerzaghi = Stored(TerzaghiCoef1 * C * NcTerzaghi + SigmaZD * NqTerzaghi +
-                              TerzaghiCoef3 * GammaPrime * B * NGammaTerzaghi);
-        QallTerzaghi = Stored(CheckedDiv(QultTerzaghi, FS));
+        r.QultTerzaghi = Stored(r.TerzaghiCoef1 * r.C * r.NcTerzaghi + r.SigmaZD * r.NqTerzaghi +
+                                r.TerzaghiCoef3 * r.GammaPrime * r.B * r.NGammaTerzaghi);
+        r.QallTerzaghi = Stored(CheckedDiv(r.QultTerzaghi, r.FS));
     }
-    QultVesic = Stored(C * NcVesic * Sc * Dc + SigmaZD * NqVesic * Sq * Dq +
-                       0.5L * GammaPrime * width * NGammaVesic * SGamma * DGamma);
-    QallVesic = Stored(CheckedDiv(QultVesic, FS));
-    if (Shape != shRectangle)
-        AllowLoadTerzaghi = Stored(QallTerzaghi * area / loadUnit);
-    AllowLoadVesic = Stored(QallVesic * area / loadUnit);
+    r.QultVesic = Stored(r.C * r.NcVesic * r.Sc * r.Dc + r.SigmaZD * r.NqVesic * r.Sq * r.Dq +
+                         0.5L * r.GammaPrime * width * r.NGammaVesic * r.SGamma * r.DGamma);
+    r.QallVesic = Stored(CheckedDiv(r.QultVesic, r.FS));
+    if (r.Shape != shRectangle)
+        r.AllowLoadTerzaghi = Stored(r.QallTerzaghi * area / loadUnit);
+    r.AllowLoadVesic = Stored(r.QallVesic * area / loadUnit);
 }

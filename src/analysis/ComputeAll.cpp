@@ -1,33 +1,40 @@
 // The compute-all cycle: bearing capacity, the linked allowable net bearing capacity, the
 // stability analysis, then the square and the continuous footing designs when switched on.
+#include "analysis/ComputeAll.h"
+
 #include <exception>
 
+#include "analysis/BearingCapacity.h"
+#include "analysis/StabilityAnalysis.h"
 #include "core/PMClasses.h"
+#include "design/ContinuousFootingDesign.h"
+#include "design/SquareFootingDesign.h"
 
 // The allowable net bearing capacity follows the computed allowable pressure while it is unset
 // (0 or NaN) or still shows the value of the previous run, compared in hundredths of ksf (kPa).
-bool TPMData::AllowNetBearingIsLinked() const
+bool AllowNetBearingIsLinked(const TPMData& record)
 {
-    const Real typed = RoundHalfEven(100 * AllowNetBearing);
-    if (IsNaN(AllowNetBearing) || typed == 0)
+    const Real typed = RoundHalfEven(100 * record.AllowNetBearing);
+    if (IsNaN(record.AllowNetBearing) || typed == 0)
         return true;
-    const Real computed = MinValid({QallTerzaghi, QallVesic});
-    return RoundHalfEven(UnitValue(100, 0.1L) * computed) == typed;
+    const Real computed = MinValid({record.QallTerzaghi, record.QallVesic});
+    return RoundHalfEven(record.UnitValue(100, 0.1L) * computed) == typed;
 }
 
-void TPMData::ComputeAll()
+void ComputeAll(TPMData& record)
 {
-    const bool linked = AllowNetBearingIsLinked();
-    BearingCapacity();
+    const bool linked = AllowNetBearingIsLinked(record);
+    BearingCapacity(record);
     if (linked)
-        AllowNetBearing = MinValid({QallTerzaghi, QallVesic}) / UnitValue(1, 1000);
-    StabilityAnalysis();
-    if (Square.UseSquareReinforcement != 0 &&
-        Square.FootingDim1 * Square.FootingDim2 * Square.Fy * Square.Fc != 0)
-        SquareFootingDesign();
-    if (Continuous.UseContinuousReinforcement != 0) {
+        record.AllowNetBearing =
+            MinValid({record.QallTerzaghi, record.QallVesic}) / record.UnitValue(1, 1000);
+    StabilityAnalysis(record);
+    if (record.Square.UseSquareReinforcement != 0 &&
+        record.Square.FootingDim1 * record.Square.FootingDim2 * record.Square.Fy * record.Square.Fc != 0)
+        SquareFootingDesign(record);
+    if (record.Continuous.UseContinuousReinforcement != 0) {
         try {
-            ContinuousFootingDesign();
+            ContinuousFootingDesign(record);
         } catch (const std::exception&) {
             // A failure of the continuous design keeps what it wrote; the cycle carries on.
         }

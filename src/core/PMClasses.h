@@ -71,15 +71,6 @@ class TPMData {
 
     bool HasPedestals() const { return Stability.PedestalCount > 0; }
 
-    // --- Computations ---
-    void ComputeAll();
-    void BearingCapacity();
-    void StabilityAnalysis();
-    void SquareFootingDesign();
-    void ContinuousFootingDesign();
-    // Whether the next ComputeAll lets AllowNetBearing follow the computed allowable pressure.
-    bool AllowNetBearingIsLinked() const;
-
     template <class V> void VisitFields(V& v)
     {
         v.Input("Organization", Organization);

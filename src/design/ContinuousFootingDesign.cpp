@@ -1,3 +1,5 @@
+#include "design/ContinuousFootingDesign.h"
+
 #include "core/PMClasses.h"
 #include "design/ContinuousLoadCases.h"
 #include "design/FootingFlexure.h"
@@ -7,18 +9,18 @@
 
 // Every step writes its results as it goes: an arithmetic fault raised inside one step leaves the
 // results of the steps before it and the previous values of the rest.
-void TPMData::ContinuousFootingDesign()
+void ContinuousFootingDesign(TPMData& record)
 {
-    ContinuousDerivedLoads(*this);
-    ContinuousStabilityChecks(*this);
-    StemVerticalSteel(*this);
-    BuildInteractionDiagram(*this);
-    StemShearStrength(*this);
-    StemDemands(*this);
-    StemHorizontalSteel(*this);
-    StemDeflections(*this);
-    FootingFlexure(*this);
-    ContinuousBearingPressures(*this);
-    FootingUltimateMoment(*this);
-    HeelTopFlexure(*this);
+    ContinuousDerivedLoads(record);
+    ContinuousStabilityChecks(record);
+    StemVerticalSteel(record);
+    BuildInteractionDiagram(record);
+    StemShearStrength(record);
+    StemDemands(record);
+    StemHorizontalSteel(record);
+    StemDeflections(record);
+    FootingFlexure(record);
+    ContinuousBearingPressures(record);
+    FootingUltimateMoment(record);
+    HeelTopFlexure(record);
 }

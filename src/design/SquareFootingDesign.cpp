@@ -49,16 +49,16 @@ bool SquareFootingDesignApplies(const TPMData& record)
     return q.UseSquareReinforcement != 0 && q.FootingDim1 * q.FootingDim2 * q.Fy * q.Fc != 0;
 }
 
-void TPMData::SquareFootingDesign()
+void SquareFootingDesign(TPMData& record)
 {
-    if (!SquareFootingDesignApplies(*this))
+    if (!SquareFootingDesignApplies(record))
         return;
-    TSquareFootingData& q = Square;
+    TSquareFootingData& q = record.Square;
 
-    const RebarSize bar = FindRebar(*this, q.FootingBarSize);
+    const RebarSize bar = FindRebar(record, q.FootingBarSize);
     TSectionData s;
-    s.k = UnitValue(1000, 12);
-    s.m = UnitValue(1000000, 12);
+    s.k = record.UnitValue(1000, 12);
+    s.m = record.UnitValue(1000000, 12);
     s.db = bar.Diameter;
     s.Ab = bar.Area;
     s.fc = q.Fc;
@@ -66,8 +66,8 @@ void TPMData::SquareFootingDesign()
     s.cc = q.ClearCover;
 
     const Real b1 = q.FootingDim1, b2 = q.FootingDim2, t = q.FootingThickness;
-    const Real gammaC = UnitValue(23.5, 0.15);        // kN/m^3 ; kcf
-    const Real areaFactor = UnitValue(1000000, 144);  // mm^2/m^2 ; in^2/ft^2
+    const Real gammaC = record.UnitValue(23.5, 0.15);        // kN/m^3 ; kcf
+    const Real areaFactor = record.UnitValue(1000000, 144);  // mm^2/m^2 ; in^2/ft^2
     const Real ownWeight = b1 * b2 * t * gammaC / (s.k * s.k * s.k);
     const Real dead = q.AxialDeadLoad, live = q.AxialLiveLoad;
     q.QService = (dead + live + ownWeight) * areaFactor / (b1 * b2);
@@ -92,7 +92,7 @@ void TPMData::SquareFootingDesign()
     q.Vu2 = d2.Vu;
 
     // The ACI 318-19 strength checks beyond flexure, from the section results written above.
-    const TSquareFootingAci aci = SquareFootingAci(*this);
+    const TSquareFootingAci aci = SquareFootingAci(record);
     q.PhiMn1 = aci.Flexure1.PhiMn / s.m;
     q.PhiMn2 = aci.Flexure2.PhiMn / s.m;
     q.NeutralAxis1 = aci.Flexure1.C;

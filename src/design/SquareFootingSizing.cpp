@@ -6,6 +6,7 @@
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
 #include "design/SquareFootingChecks.h"
+#include "design/SquareFootingDesign.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ class TTrial {
     {
         Record.Square.NumBars1 = bars1;
         Record.Square.NumBars2 = bars2;
-        Record.SquareFootingDesign();
+        SquareFootingDesign(Record);
         Checks = SquareFootingChecks(Record);
         return Checks;
     }

@@ -6,6 +6,7 @@
 #include <map>
 #include <regex>
 
+#include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
@@ -176,7 +177,7 @@ std::vector<std::string> ConvertProject(TPMData& record, std::uint8_t targetUnit
     auto same = [](Real a, Real b) { return std::fabs(a - b) <= 1e-9L * std::fabs(b); };
     const bool planLinked = same(record.Square.FootingDim1, fromPlanFactor * record.Stability.StabL) &&
                             same(record.Square.FootingDim2, fromPlanFactor * record.Stability.StabB);
-    const bool netBearingLinked = record.AllowNetBearingIsLinked();
+    const bool netBearingLinked = AllowNetBearingIsLinked(record);
 
     // 1. Every quantity in the target's units, by the exact factor of its unit.
     const std::int32_t fromFamily = record.Square.RebarFamily;

@@ -8,6 +8,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
+#include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
 #include "core/NumberFormat.h"
 #include "core/Today.h"
@@ -112,7 +113,7 @@ void TfrmPMMain::Recalculate()
     ShowInputs(TInputSection::GeneralData);
 
     // 5. The compute-all cycle; an error leaves the results of the previous run on show.
-    d.ComputeAll();
+    ComputeAll(d);
 
     // 6.-9., 12., 16. Every result, its verdict and what is visible, from the display model; the
     // inputs are shown in their documented steps around it.

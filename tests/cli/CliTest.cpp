@@ -50,10 +50,11 @@ class CliTest : public ::testing::Test {
         return Dir / name;
     }
 
-    TRun Run(const std::string& args)
+    // `environment` is a prefix of VARIABLE=value words for the shell.
+    TRun Run(const std::string& args, const std::string& environment = "")
     {
         const fs::path out = Dir / "stdout", err = Dir / "stderr";
-        const std::string command = std::string("'") + PELMARK_CALC + "' " + args + " >'" + out.string() +
+        const std::string command = environment + " '" + PELMARK_CALC + "' " + args + " >'" + out.string() +
                                     "' 2>'" + err.string() + "'";
         const int raw = std::system(command.c_str());
         return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(out), ReadFile(err)};
@@ -349,5 +350,39 @@ TEST_F(CliTest, ChecksWithNothingDrivingThemDoNotApply)
     EXPECT_EQ(line["Stability.Checks.SlidingX"], false);
     EXPECT_TRUE(line["Stability.Checks.Uplift"].is_null());
 }
+
+// The dynamic loader lists every library it loads; a model command needs none of Qt's.
+TEST_F(CliTest, ModelCommandsLoadNoQtLibrary)
+{
+    const std::string example = "'" + std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm'";
+    const TRun show = Run("show " + example, "LD_DEBUG=libs");
+    ASSERT_EQ(show.Status, 0) << show.Err;
+    EXPECT_NE(show.Err.find("libstdc++"), std::string::npos) << "the loader printed no libraries";
+    EXPECT_EQ(show.Err.find("Qt"), std::string::npos);
+}
+
+#ifdef PELMARK_CALC_HAS_QT_COMMANDS
+// The Qt commands run in the companion executable: their output, messages and exit codes are the tool's.
+TEST_F(CliTest, QtCommandsKeepTheirOutputAndExitCodes)
+{
+    const std::string example = "'" + std::string(PELMARK_BIN_DIR) + "/Example English Units.kpm'";
+    const fs::path png = Dir / "section.png";
+    const TRun diagram = Run("diagram section " + example + " " + Quote(png));
+    ASSERT_EQ(diagram.Status, 0) << diagram.Err;
+    EXPECT_EQ(ReadFile(png).substr(0, 4), "\x89PNG");
+
+    const TRun missing = Run("report " + example);
+    EXPECT_EQ(missing.Status, 2);
+    EXPECT_NE(missing.Err.find("usage: pelmark-calc report FILE.kpm OUT.pdf"), std::string::npos)
+        << missing.Err;
+
+    const TRun absent = Run("report '" + (Dir / "absent.kpm").string() + "' " + Quote(Dir / "out.pdf"));
+    EXPECT_EQ(absent.Status, 1);
+    EXPECT_FALSE(fs::exists(Dir / "out.pdf"));
+
+    const TRun help = Run("--help");
+    EXPECT_NE(help.Out.find("  check-update URL [--installed VERSION]"), std::string::npos) << help.Out;
+}
+#endif
 
 }  // namespace

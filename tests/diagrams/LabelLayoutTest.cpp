@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DiagramTestSupport.h"
+#include "analysis/ComputeAll.h"
 #include "design/RebarTables.h"
 
 namespace {
@@ -14,7 +15,7 @@ TPMData Example(const char* name, TFootingShape shape)
     d.Shape = shape;
     d.SetUnitSystem(d.Units);
     SelectRebarTable(d);
-    d.ComputeAll();
+    ComputeAll(d);
     return d;
 }
 

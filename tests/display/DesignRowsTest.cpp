@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
 #include "core/Units.h"
 #include "design/RebarTables.h"
@@ -36,7 +37,7 @@ TPMData SquareExample(const std::function<void(TSquareFootingData&)>& change = {
     if (change)
         change(q);
     SelectRebarTable(d);
-    d.ComputeAll();
+    ComputeAll(d);
     return d;
 }
 
@@ -179,7 +180,7 @@ TEST(DesignRowsTest, WallMinimumReinforcementVerdicts)
         d.LoadProject(kEnglishExample);
         d.SetUnitSystem(usEnglish);
         SelectRebarTable(d);
-        d.ComputeAll();
+        ComputeAll(d);
         d.Continuous.Fy = 60;
         d.Continuous.StemWall.VertBarSize = d.Continuous.StemWall.HorBarSize = c.Bar;
         d.Continuous.StemWall.RhoVert = c.RhoVert;
@@ -197,7 +198,7 @@ TEST(DesignRowsTest, KernHintFollowsTheUnits)
     d.LoadProject(kEnglishExample);
     d.SetUnitSystem(usEnglish);
     SelectRebarTable(d);
-    d.ComputeAll();
+    ComputeAll(d);
     d.Continuous.W = 6;  // W / 6 = 1 ft
     EXPECT_EQ(RowOf(BuildDisplayModel(d), "Edit_CRR1_8").Hint,
               "Service loads, e = Ms / Ps; within kern if |e| < 1.00 ft");

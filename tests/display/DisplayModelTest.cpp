@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ComputeAll.h"
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
 #include "core/Units.h"
@@ -25,7 +26,7 @@ TPMData ComputedExample(const std::string& path)
     d.LoadProject(path);
     d.SetUnitSystem(d.Units);
     SelectRebarTable(d);
-    d.ComputeAll();
+    ComputeAll(d);
     return d;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "analysis/BearingCapacity.h"
+#include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
 
 namespace {
@@ -45,7 +47,7 @@ struct TPrinted {
 TEST(BearingCapacity, SquareFootingWorkedExample)
 {
     TPMData r = ExampleRecord(shSquare);
-    r.ComputeAll();
+    ComputeAll(r);
     // Dw <= Df: gamma' = 115 - 62.4, sigma zD' = 115 x 1.5.
     const TPrinted expected[] = {
         {"GammaW", &TPMData::GammaW, 62.4, 10},
@@ -86,7 +88,7 @@ TEST(BearingCapacity, ContinuousFootingIsComputedPerUnitLength)
 {
     TPMData r = ExampleRecord(shContinuous);
     r.L = 1;
-    r.BearingCapacity();
+    BearingCapacity(r);
     const TPrinted expected[] = {
         {"QultTerzaghi", &TPMData::QultTerzaghi, 6263.8, 1},
         {"AllowLoadTerzaghi", &TPMData::AllowLoadTerzaghi, 4.176, 3},
@@ -107,7 +109,7 @@ TEST(BearingCapacity, ZeroFrictionAngleTakesTheFixedFactors)
 {
     TPMData r = ExampleRecord(shSquare);
     r.Phi = 0;
-    r.BearingCapacity();
+    BearingCapacity(r);
     const TPrinted expected[] = {
         {"ATheta", &TPMData::ATheta, 1, 12},
         {"NcTerzaghi", &TPMData::NcTerzaghi, 5.7, 12},
@@ -131,7 +133,7 @@ TEST(BearingCapacity, TinyFrictionAngleGivesNcNearItsLimit)
     // the factors must not collapse through cancellation.
     TPMData r = ExampleRecord(shSquare);
     r.Phi = 1e-25L;
-    r.BearingCapacity();
+    BearingCapacity(r);
     ExpectPrinted(r.NcVesic, 2 + 3.14159265358979, 6, "NcVesic");
     ExpectPrinted(r.NcTerzaghi, 1.5 * 3.14159265358979 + 1, 6, "NcTerzaghi");
 }
@@ -160,7 +162,7 @@ TEST(BearingCapacity, WaterTableCasesAndDepthParameter)
         TPMData r = ExampleRecord(shSquare);
         r.Df = c.Df;
         r.Dw = c.Dw;
-        r.BearingCapacity();
+        BearingCapacity(r);
         ExpectPrinted(r.GammaPrime, c.GammaPrime, 10, "GammaPrime");
         ExpectPrinted(r.SigmaZD, c.SigmaZD, 10, "SigmaZD");
         ExpectPrinted(r.DepthK, c.K, 12, "DepthK");
@@ -173,7 +175,7 @@ TEST(BearingCapacity, ShapesTakeTheirCoefficientsAndLoadAreas)
     // Vesic q all of the square example is 3153.6312649 psf; the Circle has the same factors.
     // Loads: Circle q all x pi x 2^2 / 4 / 1000; Rectangle 4 x 2 ft with B/L = 0.5.
     TPMData circle = ExampleRecord(shCircle);
-    circle.BearingCapacity();
+    BearingCapacity(circle);
     ExpectPrinted(circle.TerzaghiCoef1, 1.3, 12, "Circle coefficient #1");
     ExpectPrinted(circle.TerzaghiCoef3, 0.3, 12, "Circle coefficient #3");
     ExpectPrinted(circle.AllowLoadVesic, 3153.6312649 * 3.14159265358979 / 1000, 6, "Circle Vesic load");
@@ -181,7 +183,7 @@ TEST(BearingCapacity, ShapesTakeTheirCoefficientsAndLoadAreas)
     TPMData rect = ExampleRecord(shRectangle);
     rect.B = 2;
     rect.L = 4;
-    rect.BearingCapacity();
+    BearingCapacity(rect);
     EXPECT_TRUE(IsNaN(rect.QultTerzaghi));
     EXPECT_TRUE(IsNaN(rect.QallTerzaghi));
     EXPECT_TRUE(IsNaN(rect.AllowLoadTerzaghi));
@@ -195,7 +197,7 @@ TEST(BearingCapacity, ShapesTakeTheirCoefficientsAndLoadAreas)
     // B > L: the shorter side is the width, so B/L = 0.5 and s gamma = 0.8 again.
     rect.B = 4;
     rect.L = 2;
-    rect.BearingCapacity();
+    BearingCapacity(rect);
     ExpectPrinted(rect.BOverL, 0.5, 12, "B/L of the shorter over the longer side");
     ExpectPrinted(rect.SGamma, 0.8, 12, "s gamma");
 }
@@ -216,7 +218,7 @@ TEST(BearingCapacity, RectangleEnteredEitherWayIsTheSameFooting)
         r.B = b;
         r.L = l;
         r.Dw = 2.5L;
-        r.BearingCapacity();
+        BearingCapacity(r);
         const std::string entered = "B = " + std::to_string(int(b));
         ExpectPrinted(r.BOverL, 0.5, 12, (entered + " B/L").c_str());
         ExpectPrinted(r.DepthK, 0.75, 12, (entered + " k").c_str());
@@ -232,7 +234,7 @@ TEST(BearingCapacity, SIUnitsKeepTheLoadInKilonewtons)
     r.Units = 1;
     r.Gamma = 18;
     r.C = 20;
-    r.BearingCapacity();
+    BearingCapacity(r);
     ExpectPrinted(r.GammaW, 9.8, 12, "GammaW");
     ExpectPrinted(r.GammaPrime, 8.2, 12, "GammaPrime");
     ExpectPrinted(r.AllowLoadVesic, static_cast<double>(r.QallVesic) * 4, 9, "load = q all x B^2");
@@ -253,7 +255,7 @@ TEST(BearingCapacity, ZeroWidthOrLengthIsAnArithmeticFaultThatKeepsLaterResults)
     };
     for (const Case& c : cases) {
         TPMData r = ExampleRecord(shSquare);
-        r.ComputeAll();
+        ComputeAll(r);
         const Real previousQult = r.QultVesic, previousSq = r.Sq;
         r.Shape = c.Shape;
         r.B = c.B;
@@ -261,7 +263,7 @@ TEST(BearingCapacity, ZeroWidthOrLengthIsAnArithmeticFaultThatKeepsLaterResults)
         r.Df = c.Df;
         r.Phi = 30;
         try {
-            r.ComputeAll();
+            ComputeAll(r);
             ADD_FAILURE() << "no fault for B = " << static_cast<double>(c.B);
         } catch (const EPelmarkError& e) {
             EXPECT_STREQ(e.what(), c.Message);

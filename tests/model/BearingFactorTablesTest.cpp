@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/BearingCapacity.h"
 #include "core/PMClasses.h"
 
 // Bearing capacity factors against the published tables (Terzaghi's Nc, Nq in the a-theta form;
@@ -29,7 +30,7 @@ TEST(BearingFactorTables, AgreeWithThePublishedValues)
         r.Dw = 10;
         r.FS = 3;
         r.Phi = row.Phi;
-        r.BearingCapacity();
+        BearingCapacity(r);
         EXPECT_NEAR(static_cast<double>(r.NcTerzaghi), row.TerzaghiNc, lastDigit) << "phi " << row.Phi;
         EXPECT_NEAR(static_cast<double>(r.NqTerzaghi), row.TerzaghiNq, lastDigit) << "phi " << row.Phi;
         EXPECT_NEAR(static_cast<double>(r.NcVesic), row.VesicNc, lastDigit) << "phi " << row.Phi;

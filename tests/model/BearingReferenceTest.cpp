@@ -4,6 +4,7 @@
 #include <cmath>
 #include <random>
 
+#include "analysis/BearingCapacity.h"
 #include "core/PMClasses.h"
 
 // The bearing stage against a second computation written straight from the formulas, on plain
@@ -115,7 +116,7 @@ TEST(BearingReference, AgreesWithTheFormulasOverRandomInputs)
         r.Shape = static_cast<std::uint8_t>(in.shape);
         r.B = in.B, r.L = in.L, r.Df = in.Df, r.C = in.c, r.Phi = in.phi;
         r.Gamma = in.gamma, r.Dw = in.Dw, r.FS = in.FS;
-        r.BearingCapacity();
+        BearingCapacity(r);
         const Results e = Reference(in);
         const std::pair<Real, LD> pairs[] = {
             {r.GammaW, e.gw},

@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST(ComputeAll, AllowNetBearingFollowsTheComputedPressureUntilTheUserSetsAnothe
         if (step.SetTyped)
             r.AllowNetBearing = step.Typed;
         r.C = step.Cohesion;
-        r.ComputeAll();
+        ComputeAll(r);
         EXPECT_NEAR(static_cast<double>(r.AllowNetBearing), step.After, 5e-8);
     }
 }
@@ -60,33 +61,33 @@ TEST(ComputeAll, SIAllowNetBearingIsComparedInHundredthsOfKilopascal)
     // = 704.219 + 383.681 + 70.118 = 1158.018 kPa; q all = 386.006 kPa, kept in kPa.
     TPMData r = ExampleRecord();
     r.Units = 1, r.C = 20, r.Gamma = 18;
-    r.ComputeAll();
+    ComputeAll(r);
     EXPECT_NEAR(static_cast<double>(r.AllowNetBearing), 386.006, 0.001);
     // 386.01 typed: round(100 x 386.006) = 38601 = round(100 x 386.01); the link holds.
     r.AllowNetBearing = 386.01L;
     r.C = 21;
-    r.ComputeAll();
+    ComputeAll(r);
     EXPECT_NEAR(static_cast<double>(r.AllowNetBearing), static_cast<double>(r.QallTerzaghi), 1e-9);
     // 386.5 typed is the user's own value.
     r.AllowNetBearing = 386.5L;
     r.C = 20;
-    r.ComputeAll();
+    ComputeAll(r);
     EXPECT_EQ(r.AllowNetBearing, 386.5L);
 }
 
 TEST(ComputeAll, ABearingFaultStopsTheCycleBeforeTheStability)
 {
     TPMData r = ExampleRecord();
-    r.ComputeAll();
+    ComputeAll(r);
     const Real sumPz = r.Stability.SumPz;
     const Real allowNet = r.AllowNetBearing;
     r.Stability.GammaC = 0.3L;
     r.B = 0;
-    EXPECT_THROW(r.ComputeAll(), EZeroDivide);
+    EXPECT_THROW(ComputeAll(r), EZeroDivide);
     EXPECT_EQ(r.Stability.SumPz, sumPz);
     EXPECT_EQ(r.AllowNetBearing, allowNet);
     r.B = 2;
-    r.ComputeAll();
+    ComputeAll(r);
     EXPECT_NE(r.Stability.SumPz, sumPz);
 }
 
@@ -164,7 +165,7 @@ TEST(ComputeAll, DegenerateInputsGiveNumbersNAOrAnError)
                             &p.HxW, &p.HyD, &p.HyL, &p.HyW, &p.MxD, &p.MxL, &p.MxW, &p.MyD, &p.MyL, &p.MyW})
                 *f = pick(static_cast<Real>(std::uniform_real_distribution<double>(-50, 50)(random)));
         try {
-            r.ComputeAll();
+            ComputeAll(r);
             ++clean;
         } catch (const EPelmarkError&) {
             ++errors;

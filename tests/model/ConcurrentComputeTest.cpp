@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "analysis/ComputeAll.h"
 #include "core/AppPaths.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
@@ -27,7 +28,7 @@ std::vector<Real> ResultsOf(const TPMData& r)
 std::vector<Real> Compute(TPMData record)
 {
     NormalizeInputsAsShown(record);
-    record.ComputeAll();
+    ComputeAll(record);
     return ResultsOf(record);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "analysis/ContactZone.h"
+#include "analysis/StabilityAnalysis.h"
 #include "core/PMClasses.h"
 
 namespace {
@@ -19,7 +20,7 @@ TPMData Loaded(Real L, Real B, Real load, Real ex, Real ey)
     s.Pedestals[0].PzD = -load;
     s.Pedestals[0].MyD = load * ex;
     s.Pedestals[0].MxD = -load * ey;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ContinuousTestRecord.h"
 #include "design/ContinuousChecks.h"
+#include "design/ContinuousFootingDesign.h"
 #include "design/StemWallDesign.h"
 
 TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
@@ -58,7 +59,7 @@ TEST_F(ContinuousDesignTest, EnglishExampleMatchesTheHandCalculation)
                                  {1.870L, 1.820L, 0.3397L, 1927.1L, 367.9L},
                                  {1.953L, 1.765L, 0.4539L, 2066.9L, 99.8L}};
     r = ContinuousEnglishExample();
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TContinuousData& cd = r.Continuous;
     for (int j = 0; j < 3; ++j) {
         const TLoadCase& lc = cd.LoadCases[j];
@@ -116,7 +117,7 @@ TEST_F(ContinuousDesignTest, StemSoilDemandsTakeTheRetainedHeightWhateverTheLowS
         r = ContinuousEnglishExample();
         r.Continuous.GrH = c.grH;
         r.Continuous.GrL = c.grL;
-        r.ContinuousFootingDesign();
+        ContinuousFootingDesign(r);
         const TLoadCase& seismic = r.Continuous.LoadCases[lcSeismic];
         EXPECT_TRUE(NearRelative(StemSoilMoment(r), c.soilMoment, 1e-15L));
         EXPECT_TRUE(NearRelative(StemSoilShear(r), c.soilShear, 1e-15L));
@@ -136,7 +137,7 @@ TEST_F(ContinuousDesignTest, RaisingTheRetainedGradeLowersTheSafety)
     // / 4429.0035 = 0.9236 < 1 (the terms that left the soil out gave 0.9 * 3530 * 1.5 / 770.3368 = 6.19).
     r = ContinuousEnglishExample();
     r.Continuous.GrH = 6;
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TLoadCase& lc = r.Continuous.LoadCases[lcGeneral];
     EXPECT_TRUE(NearRelative(lc.OTSafety, 4090.5L / 4429.003449L, 1e-9L));
     EXPECT_FALSE(OverturningCheckPasses(r, lcGeneral));

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ContinuousTestRecord.h"
+#include "analysis/ComputeAll.h"
+#include "design/ContinuousFootingDesign.h"
 
 namespace {
 
@@ -63,7 +65,7 @@ TEST_F(ContinuousDesignTest, ACompleteCycleWritesEveryResultItsCombinationUses)
     // combinations 1 and 3 (2 x 2).
     TStaleMarker marker;
     r.Continuous.VisitFields(marker);
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     TStaleCounter counter;
     r.Continuous.VisitFields(counter);
     EXPECT_EQ(counter.Count, 10);
@@ -102,7 +104,7 @@ TEST_F(ContinuousDesignTest, ArithmeticFaultEndsTheDesignWhereItOccurs)
         rec.Continuous.VisitFields(marker);
         std::string message;
         try {
-            rec.ContinuousFootingDesign();
+            ContinuousFootingDesign(rec);
         } catch (const EPelmarkError& e) {
             message = e.what();
         }
@@ -131,7 +133,7 @@ TEST_F(ContinuousDesignTest, ComputeAllKeepsTheResultsWrittenBeforeAFault)
     r.Continuous.W = 0;
     TStaleMarker marker;
     r.Continuous.VisitFields(marker);
-    EXPECT_NO_THROW(r.ComputeAll());
+    EXPECT_NO_THROW(ComputeAll(r));
     EXPECT_TRUE(MatchesPrinted(r.Continuous.LoadCases[lcWind].WF, 135.1L, 1));
     EXPECT_TRUE(IsStale(r.Continuous.LoadCases[lcWind].ToePressure));
     EXPECT_TRUE(IsStale(r.Continuous.Footing.MuFoot));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "ContinuousTestRecord.h"
+#include "design/ContinuousFootingDesign.h"
 
 namespace {
 
@@ -398,7 +399,7 @@ TEST_F(ContinuousDesignTest, AgreesWithTheFormulasOverRandomWalls)
             TPMData other = rec;
             if (state == 1)
                 random.Fill(other);
-            ASSERT_NO_THROW(other.ContinuousFootingDesign());
+            ASSERT_NO_THROW(ContinuousFootingDesign(other));
             rec.Continuous.Interaction = other.Continuous.Interaction;
             if (state == 2)
                 for (TInteractionPoint& p : rec.Continuous.Interaction.Points)
@@ -406,7 +407,7 @@ TEST_F(ContinuousDesignTest, AgreesWithTheFormulasOverRandomWalls)
         }
         TContinuousData expected = rec.Continuous;
         ExpectedDesign(rec, expected);
-        ASSERT_NO_THROW(rec.ContinuousFootingDesign());
+        ASSERT_NO_THROW(ContinuousFootingDesign(rec));
 
         const auto actual = Results(rec.Continuous);
         const auto wanted = Results(expected);

@@ -4,6 +4,7 @@
 
 #include "ContinuousTestRecord.h"
 #include "design/ContinuousChecks.h"
+#include "design/ContinuousFootingDesign.h"
 #include "design/HeelFlexure.h"
 
 TEST_F(ContinuousDesignTest, HeelTopFaceOfTheEnglishExample)
@@ -22,7 +23,7 @@ TEST_F(ContinuousDesignTest, HeelTopFaceOfTheEnglishExample)
     // All put the top in tension. Plain concrete, h = 12 - 2 = 10 in (cast against soil):
     // 0.60 * 5 * sqrt(3000) * 12 * 10^2 / 6 = 32863.35 lb-in/ft = 2738.6128 lb-ft/ft: all pass.
     r = ContinuousEnglishExample();
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TContinuousData& cd = r.Continuous;
     EXPECT_TRUE(NearRelative(HeelLength(r), 7.0L / 6, 1e-15L));
     EXPECT_TRUE(NearRelative(HeelWeightMoment(r), 514.5L, 1e-15L));

@@ -2,6 +2,7 @@
 
 #include "ContinuousTestRecord.h"
 #include "design/ContinuousChecks.h"
+#include "design/ContinuousFootingDesign.h"
 #include "design/InteractionDiagram.h"
 #include "design/StemWallDesign.h"
 
@@ -229,14 +230,14 @@ TEST_F(ContinuousDesignTest, NetTensionBeyondTheTensionStrengthFailsTheMomentChe
     TLoadCase& wind = r.Continuous.LoadCases[lcWind];
     wind.Pdl = 0;
     wind.Pll = -20800;
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     EXPECT_TRUE(NearRelative(wind.Pu, -20080, 1e-15L));
     EXPECT_TRUE(IsNaN(wind.PhiMnAtPu));
     EXPECT_TRUE(IsNaN(r.Continuous.StemWall.MomentUtilization));
     EXPECT_FALSE(MomentUtilizationCheckPasses(r));
 
     wind.Pll = -15720;
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     EXPECT_TRUE(NearRelative(wind.PhiMnAtPu, 5156.029L * 1740 / 16740, 1e-6L));
 }
 
@@ -244,7 +245,7 @@ TEST_F(ContinuousDesignTest, AxialLoadAtOrAboveTheMaximumLeavesTheMomentUtilisat
 {
     // PhiPnMax = 136556.94 plf; Pu3 = 1.2 (600 + Pdl) + 1.6 * 500 reaches it with a large Pdl.
     r.Continuous.LoadCases[lcGeneral].Pdl = 120000;
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TLoadCase& lc = r.Continuous.LoadCases[lcGeneral];
     EXPECT_GE(lc.Pu, r.Continuous.StemWall.PhiPnMax);
     EXPECT_TRUE(IsNaN(lc.PhiMnAtPu));

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "ContinuousTestRecord.h"
+#include "analysis/BearingCapacity.h"
+#include "analysis/StabilityAnalysis.h"
 #include "core/NumberFormat.h"
 #include "core/PMClasses.h"
+#include "design/ContinuousFootingDesign.h"
 #include "listings/ComputationListing.h"
 
 namespace {
@@ -72,7 +75,7 @@ TEST_F(ListingTest, BearingListingOfTheSquareExample)
     TPMData r;
     r.Shape = shSquare;
     r.B = 2, r.L = 2, r.Df = 1.5L, r.C = 120, r.Phi = 26, r.Gamma = 115, r.Dw = 1.5L, r.FS = 3;
-    r.BearingCapacity();
+    BearingCapacity(r);
     // phi = 26 deg = 0.4538 rad; the factors of the worked example to 2 decimals, no unit text.
     ExpectRows(BuildBearingListing(r), {Value("Gamma w", "62.40 "),
                                         Value("phi (radians)", "0.45 "),
@@ -101,7 +104,7 @@ TEST_F(ListingTest, BearingListingOfTheSquareExample)
                                         Value("k", "0.75 ")});
 
     r.Shape = shRectangle;
-    r.BearingCapacity();
+    BearingCapacity(r);
     const TComputationListing rectangle = BuildBearingListing(r);
     const auto& rows = rectangle.Rows();
     EXPECT_EQ(rows[9].Value, "0.00 ");   // coefficient #1
@@ -120,7 +123,7 @@ TEST_F(ListingTest, StabilityListingOfTheCentredPedestalExample)
     s.PedestalCount = 1;
     TPedestal& p = s.Pedestals[0];
     p.Lpx = p.Lpy = 1.5L, p.H = 2, p.PzD = -100, p.HxW = 5;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     ExpectRows(BuildStabilityListing(r), {Heading("Total Resultant Load and Eccentricities"),
                                           Value("Sum(Pz)", "116.51 kips"),
                                           Value("ex", "0.15 ft (<= L/6)"),
@@ -230,7 +233,7 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
     // ContinuousExampleTest.EnglishExampleMatchesTheHandCalculation.
     TPMData r = ContinuousEnglishExample();
     SelectRebarTable(r);
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TComputationListing listing = BuildContinuousListing(r);
     const std::string wind = "Combination 1 - Wind (1.2D + 1.0W + L)";
     const std::string seismic = "Combination 2 - Seismic (1.2D + 1.0E + L)";
@@ -274,6 +277,6 @@ TEST_F(ListingTest, ContinuousListingShowsTheTermsOfEveryChangedQuantity)
     // A resultant beyond the toe: the toe pressure reads N.A.
     for (TLoadCase& lc : r.Continuous.LoadCases)
         lc.Mdl = 10000;
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     EXPECT_EQ(ValueIn(BuildContinuousListing(r), general, "Toe = "), "N.A.");
 }

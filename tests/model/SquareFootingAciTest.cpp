@@ -9,6 +9,7 @@
 #include "design/RebarTables.h"
 #include "design/SquareFootingAci.h"
 #include "design/SquareFootingChecks.h"
+#include "design/SquareFootingDesign.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(SquareFootingAciTest, EnglishExampleByHand)
     // psi_g = 1;
     //   ld = 60000 / (25 x 63.2456) x 0.75 = 28.4605 in; available (96 - 16) / 2 - 3 = 37 in.
     EnglishExample(record);
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     const TSquareFootingData& q = record.Square;
     EXPECT_NEAR(double(q.PhiVc1), 98.0488, 5e-4);
     EXPECT_NEAR(double(q.PhiVc2), 95.6572, 5e-4);
@@ -83,7 +84,7 @@ TEST_F(SquareFootingAciTest, SIExampleByHand)
     // 16 mm (small), s = 187.8 >= 32 mm, cc = 75 >= 16 mm: divisor 2.1; Fy = 500 MPa: psi_g = 1.15;
     //   ld = 500 x 1.15 / (2.1 x 5) x 16 = 876.19 mm > available (2000 - 400) / 2 - 75 = 725 mm.
     SIExample(record);
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     const TSquareFootingData& q = record.Square;
     EXPECT_NEAR(double(q.PhiVc1), 276.7481, 5e-4);
     EXPECT_NEAR(double(q.PhiVc2), 269.6229, 5e-4);
@@ -123,7 +124,7 @@ TEST_F(SquareFootingAciTest, TextbookFootingThatTheOldShearRulePassed)
     q.FootingBarSize = 8;
     q.Fc = 3;
     q.NumBars1 = q.NumBars2 = 9;
-    r.SquareFootingDesign();
+    SquareFootingDesign(r);
     EXPECT_NEAR(double(q.As1), 7.11, 1e-9);
     EXPECT_NEAR(double(q.AsMin1), 7.7184, 1e-9);
     EXPECT_FALSE(SquareFootingChecks(r).Rho1);
@@ -215,7 +216,7 @@ TEST_F(SquareFootingAciTest, PunchingShearByColumnShapeAndEdge)
     // In the design: the 30 in footing shows the section beyond the edge and passes.
     EnglishExample(record);
     record.Square.FootingDim1 = record.Square.FootingDim2 = 30;
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     EXPECT_EQ(record.Square.VuPunch, 0);
     const TSquareFootingChecks checks = SquareFootingChecks(record);
     EXPECT_TRUE(checks.Punch && checks.PunchBeyondEdge);
@@ -230,13 +231,13 @@ TEST_F(SquareFootingAciTest, ColumnBearingPassesAtItsStrengthAndFailsAbove)
 
     // Pu equal to phi Bn passes.
     EnglishExample(record);
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     TPMData atLimit = record;
     atLimit.Square.PuColumn = atLimit.Square.PhiBearing;
     EXPECT_TRUE(SquareFootingChecks(atLimit).Bearing);
     // A 12 in column: phi Bn = 0.5525 x 4 x 144 = 318.24 kips < Pu = 340: dowels must carry 21.76 kips.
     record.Square.ColumnDim1 = record.Square.ColumnDim2 = 12;
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     EXPECT_NEAR(double(record.Square.PhiBearing), 318.24, 1e-9);
     EXPECT_FALSE(SquareFootingChecks(record).Bearing);
     EXPECT_FALSE(SquareFootingChecks(record).AllPass());
@@ -291,7 +292,7 @@ TEST_F(SquareFootingAciTest, DevelopmentLengthByBarSizeSpacingAndGrade)
     EnglishExample(record);
     record.Square.FootingBarSize = 8;
     record.Square.ClearCover = 0.75L;
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     EXPECT_NEAR(double(record.Square.DevLength1), 71.1512, 5e-4);
     EXPECT_FALSE(SquareFootingChecks(record).Development1);
 }
@@ -305,7 +306,7 @@ TEST_F(SquareFootingAciTest, DeadLoadAloneTakesOnePointFourD)
     // 24.5625) / 12 = 179.659 kips against phi Vc1 = 0.75 x 8 (9 / (116 x 24.5625))^(1/3) x
     // sqrt(5000) x 116 x 24.5625 / 1000 = 177.366 kips; d2 = 23.6875 in: Vu2 = 185.839 > 173.129.
     ApplySquareFooting(record, {0, rfUS, 7, 116, 116, 16, 16, 28, 3, 585.2L, 0, 5, 60, 15, 15});
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     const TSquareFootingData& q = record.Square;
     EXPECT_NEAR(double(q.PuColumn), 819.28, 1e-9);
     EXPECT_TRUE(SquareFootingAci(record).Load.DeadOnly);
@@ -343,7 +344,7 @@ TEST_F(SquareFootingAciTest, FlexureOfAnOverReinforcedFootingByStrainCompatibili
     // column carries Mu = qu x 7 x 3^2 / 2, so qu = 577.9 / 31.5 = 18.346 ksf, Pu = 18.346 x 49 =
     // 898.96 kips = 1.4 D with D = 642.11 kips.
     ApplySquareFooting(record, {0, rfUS, 11, 84, 84, 12, 12, 16, 3, 642.11L, 0, 2.5L, 60, 14, 14});
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     EXPECT_NEAR(double(record.Square.Mu1), 577.9, 0.01);
     EXPECT_NEAR(double(record.Square.PhiMn1), 568.0, 0.1);
     const TSquareFootingChecks c = SquareFootingChecks(record);

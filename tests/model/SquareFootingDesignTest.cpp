@@ -97,7 +97,7 @@ TResults Independent(const TInputs& in)
              std::max<Real>(0, qu * (in.b1 / k) * (l2 - d2 / k))}};
 }
 
-class SquareFootingDesign : public ::testing::Test {
+class SquareFootingDesignTest : public ::testing::Test {
   protected:
     void TearDown() override { SelectRebarTable(rfUS, 0); }
     TPMData record;
@@ -105,7 +105,7 @@ class SquareFootingDesign : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(SquareFootingDesign, WorkedExamplesToTheirPrintedDigits)
+TEST_F(SquareFootingDesignTest, WorkedExamplesToTheirPrintedDigits)
 {
     struct Case {
         const char* name;
@@ -144,7 +144,7 @@ TEST_F(SquareFootingDesign, WorkedExamplesToTheirPrintedDigits)
         SCOPED_TRACE(c.name);
         TPMData r;
         Apply(r, c.in);
-        r.SquareFootingDesign();
+        SquareFootingDesign(r);
         const TResults actual = ResultsOf(r.Square);
         for (int i = 0; i < 16; ++i)
             EXPECT_NEAR(double(actual.v[i]), double(c.expected.v[i]), double(c.tolerance.v[i]))
@@ -164,7 +164,7 @@ TEST_F(SquareFootingDesign, WorkedExamplesToTheirPrintedDigits)
     }
 }
 
-TEST_F(SquareFootingDesign, AgreesWithTheFormulasOverRandomFootings)
+TEST_F(SquareFootingDesignTest, AgreesWithTheFormulasOverRandomFootings)
 {
     std::mt19937_64 random(20190101);
     auto uniform = [&](Real lo, Real hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
@@ -192,7 +192,7 @@ TEST_F(SquareFootingDesign, AgreesWithTheFormulasOverRandomFootings)
                            Real(std::uniform_int_distribution<int>(2, 30)(random)),
                            Real(std::uniform_int_distribution<int>(2, 30)(random))};
                 Apply(record, in);
-                record.SquareFootingDesign();
+                SquareFootingDesign(record);
                 const TResults actual = ResultsOf(record.Square);
                 const TResults expected = Independent(in);
                 for (int i = 0; i < 16; ++i) {
@@ -204,7 +204,7 @@ TEST_F(SquareFootingDesign, AgreesWithTheFormulasOverRandomFootings)
             }
 }
 
-TEST_F(SquareFootingDesign, GuardLeavesThePreviousResults)
+TEST_F(SquareFootingDesignTest, GuardLeavesThePreviousResults)
 {
     struct Case {
         const char* name;
@@ -223,7 +223,7 @@ TEST_F(SquareFootingDesign, GuardLeavesThePreviousResults)
         FillResults(r.Square, 7);
         c.change(r.Square);
         EXPECT_FALSE(SquareFootingDesignApplies(r)) << c.name;
-        r.SquareFootingDesign();
+        SquareFootingDesign(r);
         for (Real v : ResultsOf(r.Square).v)
             EXPECT_EQ(v, 7) << c.name;
     }
@@ -231,7 +231,7 @@ TEST_F(SquareFootingDesign, GuardLeavesThePreviousResults)
     EXPECT_TRUE(SquareFootingDesignApplies(record));
 }
 
-TEST_F(SquareFootingDesign, ZeroEffectiveDepthMakesOnlyTheRatioNotApplicable)
+TEST_F(SquareFootingDesignTest, ZeroEffectiveDepthMakesOnlyTheRatioNotApplicable)
 {
     // #6 bars, 3 in cover: T = 3.375 in gives d1 = 0, T = 4.125 in gives d2 = 0.
     struct Case {
@@ -242,7 +242,7 @@ TEST_F(SquareFootingDesign, ZeroEffectiveDepthMakesOnlyTheRatioNotApplicable)
         TPMData r;
         Apply(r, kEnglishExample);
         r.Square.FootingThickness = c.thickness;
-        EXPECT_NO_THROW(r.SquareFootingDesign());
+        EXPECT_NO_THROW(SquareFootingDesign(r));
         const TSquareFootingData& q = r.Square;
         const bool first = c.zeroDirection == 1;
         EXPECT_EQ(first ? q.EffDepth1 : q.EffDepth2, 0);
@@ -258,19 +258,19 @@ TEST_F(SquareFootingDesign, ZeroEffectiveDepthMakesOnlyTheRatioNotApplicable)
     }
 }
 
-TEST_F(SquareFootingDesign, ShearSectionBeyondTheEdgeGivesNoShear)
+TEST_F(SquareFootingDesignTest, ShearSectionBeyondTheEdgeGivesNoShear)
 {
     // 40 in footing, 16 in column: the 1 ft overhang is shorter than d1 = 20.625 in and d2 = 19.875 in.
     Apply(record, kEnglishExample);
     record.Square.FootingDim1 = record.Square.FootingDim2 = 40;
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     EXPECT_EQ(record.Square.Vu1, 0);
     EXPECT_EQ(record.Square.Vu2, 0);
     const TSquareFootingChecks checks = SquareFootingChecks(record);
     EXPECT_TRUE(checks.Shear1 && checks.Shear2 && checks.ShearBeyondEdge1 && checks.ShearBeyondEdge2);
 }
 
-TEST_F(SquareFootingDesign, DegenerateInputsEndQuietly)
+TEST_F(SquareFootingDesignTest, DegenerateInputsEndQuietly)
 {
     struct Case {
         const char* name;
@@ -298,7 +298,7 @@ TEST_F(SquareFootingDesign, DegenerateInputsEndQuietly)
         TPMData r;
         Apply(r, kEnglishExample);
         c.change(r.Square);
-        EXPECT_NO_THROW(r.SquareFootingDesign()) << c.name;
+        EXPECT_NO_THROW(SquareFootingDesign(r)) << c.name;
         EXPECT_TRUE(c.expect(r.Square)) << c.name;
         EXPECT_NO_THROW(SquareFootingChecks(r)) << c.name;
     }

@@ -8,6 +8,7 @@
 #include "core/PMClasses.h"
 #include "design/RebarTables.h"
 #include "design/SquareFootingChecks.h"
+#include "design/SquareFootingDesign.h"
 #include "listings/ComputationListing.h"
 
 namespace {
@@ -23,7 +24,7 @@ class SquareFootingListingTest : public ::testing::Test {
 
     std::string Listing()
     {
-        record.SquareFootingDesign();
+        SquareFootingDesign(record);
         return ListingText(BuildSquareFootingListing(record));
     }
     TPMData record;

@@ -21,6 +21,7 @@
 #include "core/PMClasses.h"
 #include "design/RebarTables.h"
 #include "design/SquareFootingAci.h"
+#include "design/SquareFootingDesign.h"
 
 #include "SquareFootingTestRecord.h"
 
@@ -112,7 +113,7 @@ TEST_F(SquareFootingPublishedTest, OneWayShearOfWightExample15_2UnderAci318_19)
 TEST_F(SquareFootingPublishedTest, WholeDesignOfWightExample15_2)
 {
     WightExample15_2(record);
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     const TSquareFootingData& q = record.Square;
     // Section quantities that follow the published formulas exactly.
     EXPECT_DOUBLE_EQ(double((q.EffDepth1 + q.EffDepth2) / 2), 28.0);
@@ -145,7 +146,7 @@ TEST_F(SquareFootingPublishedTest, FlexureOfWightExample15_2)
     // a = 8.69 x 60 / (0.85 x 3 x 134) = 1.526 in must give the published value (exact 1065.10).
     WightExample15_2(record);
     record.Square.FootingThickness = 31.5L;
-    record.SquareFootingDesign();
+    SquareFootingDesign(record);
     EXPECT_DOUBLE_EQ(double(record.Square.EffDepth1), 28.0);
     EXPECT_NEAR(double(record.Square.PhiMn1), 1065, 0.5);
     // By strain compatibility c = a / beta1 = 1.526 / 0.85 = 1.795 in, et = 0.003 x (28 - 1.795) /

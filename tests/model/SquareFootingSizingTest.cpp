@@ -5,6 +5,7 @@
 
 #include "core/PMClasses.h"
 #include "design/SquareFootingChecks.h"
+#include "design/SquareFootingDesign.h"
 #include "design/SquareFootingSizing.h"
 
 namespace {
@@ -35,7 +36,7 @@ bool Passes(TPMData r, Real b1, Real b2, Real t, int n1, int n2)
     TSizingResult size;
     size.B1 = b1, size.B2 = b2, size.Thickness = t, size.Bars1 = n1, size.Bars2 = n2;
     ApplySquareFootingSize(r, size);
-    r.SquareFootingDesign();
+    SquareFootingDesign(r);
     return SquareFootingChecks(r).AllPass();
 }
 

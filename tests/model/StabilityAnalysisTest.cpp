@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "analysis/StabilityAnalysis.h"
 #include "analysis/StabilityVerdicts.h"
 #include "core/PMClasses.h"
 
@@ -65,7 +66,7 @@ void ExpectAll(const TStabilityData& s, std::initializer_list<TExpected> expecte
 TEST(StabilityAnalysis, FootingAloneGivesUniformPressureAndNoFactors)
 {
     TPMData r = ExampleFooting();
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     // 8 x 6 x 1.5 x 0.15 = 10.8; 8 x 6 x 1 x 0.11 = 5.28; 16.08 / 48 = 0.335; 0.335 - 2.5 x 0.11 = 0.06.
     ExpectAll(r.Stability, {{"WeightFooting", &TStabilityData::WeightFooting, 10.8},
                             {"WeightSoil", &TStabilityData::WeightSoil, 5.28},
@@ -97,7 +98,7 @@ TEST(StabilityAnalysis, CentredPedestalWithWindAlongX)
     r.Stability.Kp = 3;
     r.Stability.SlidingFriction = 0.4L;
     AddCentredPedestal(r).HxW = 5;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     const TPedestal& p = r.Stability.Pedestals[0];
     // Weight = 2.25 x (0.04 x 1 + 1 x 0.15) = 0.4275; Fz = 100.4275; SumPz = 116.5075;
     // SumMy = (2 + 1.5) x 5 = 17.5; Ex = 17.5 / 116.5075 = 0.1502054, not rounded.
@@ -146,7 +147,7 @@ TEST(StabilityAnalysis, BiaxialFullContact)
     TPedestal& p = AddCentredPedestal(r);
     p.MyD = 15;
     p.MxD = -10;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     // Ex = 15 / 116.5075 = 0.1287471, Ey = 10 / 116.5075 = 0.0858314, unrounded; N = 2.42723958;
     // q = N +- 6 My / (B L^2) +- 6 Mx / (L B^2) = N +- 0.234375 +- 0.2083333;
     // kern sum 6 x 0.0858314 / 6 + 6 x 0.1287471 / 8 = 0.1823917.
@@ -198,7 +199,7 @@ TEST(StabilityAnalysis, PressureCasesFollowTheExactEccentricities)
         p.PzD = -56;
         p.MyD = c.MyD;
         p.MxD = c.MxD;
-        r.StabilityAnalysis();
+        StabilityAnalysis(r);
         const TStabilityData& s = r.Stability;
         ExpectAll(s,
                   {{"SumPz", &TStabilityData::SumPz, 64},
@@ -224,7 +225,7 @@ TEST(StabilityAnalysis, KernSumOfExactlyOneIsFullContact)
     p.PzD = -55;
     p.MyD = 32;
     p.MxD = -32;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     const double n = 64.0 / 36;
     ExpectAll(r.Stability,
               {{"P1", &TStabilityData::P1, n},
@@ -249,7 +250,7 @@ TEST(StabilityAnalysis, ResultantOutsideTheFootingHasNoPressureButKeepsItsFactor
         p.MyD = c.MyD;
         p.MxD = c.MxD;
         p.HxW = 1;
-        ASSERT_NO_THROW(r.StabilityAnalysis());
+        ASSERT_NO_THROW(StabilityAnalysis(r));
         const TStabilityData& s = r.Stability;
         for (Real v :
              {s.P1, s.P2, s.P3, s.P4, s.BrgLx, s.BrgLy, s.BearingAreaPct, s.DistX, s.DistY, s.QGross, s.QNet})
@@ -271,7 +272,7 @@ TEST(StabilityAnalysis, UpliftAndSurchargeSums)
     TPedestal& p = AddCentredPedestal(r);
     p.PzL = -30;
     p.PzW = 20;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     ExpectAll(r.Stability,
               {{"SurchargeLoad", &TStabilityData::SurchargeLoad, 24},
                {"SumPz", &TStabilityData::SumPz, 150.5075},
@@ -300,7 +301,7 @@ TEST(StabilityAnalysis, PedestalCountStaysWithinTheFourSlots)
         for (TPedestal& p : r.Stability.Pedestals)
             p.PzD = -10;
         r.Stability.PedestalCount = c.Count;
-        r.StabilityAnalysis();
+        StabilityAnalysis(r);
         ExpectClose(r.Stability.SumPedestalFz, c.SumPedestalFz, 1e-12, "SumPedestalFz");
     }
 }
@@ -311,17 +312,17 @@ TEST(StabilityAnalysis, SumsAreRoundedToSixDecimals)
     TPMData r = Footing(8, 4, 1, 1, 0.125L, 0.125L);
     r.Stability.PedestalCount = 1;
     r.Stability.Pedestals[0].PzD = -56.0000004L;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     EXPECT_EQ(r.Stability.SumPz, 64);
 }
 
 TEST(StabilityAnalysis, NoFootingPlanKeepsThePreviousResults)
 {
     TPMData r = ExampleFooting();
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     r.Stability.StabB = 0;
     AddCentredPedestal(r);
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     EXPECT_NEAR(static_cast<double>(r.Stability.SumPz), 16.08, 1e-12);
     EXPECT_NEAR(static_cast<double>(r.Stability.P1), 0.335, 1e-12);
 }
@@ -345,7 +346,7 @@ TEST(StabilityAnalysis, FrictionRestsOnDeadLoadsAndWeights)
         p.PzL = c.PzL;
         p.PzW = c.PzW;
         p.HxW = 10;
-        r.StabilityAnalysis();
+        StabilityAnalysis(r);
         ExpectAll(r.Stability,
                   {{"FrictionNormal", &TStabilityData::FrictionNormal, c.Normal},
                    {"FSSlidingX", &TStabilityData::FSSlidingX, 0.5 * c.Normal / 10}},
@@ -370,7 +371,7 @@ TEST(StabilityAnalysis, ExampleFootingUnderStrongWindSlidesOnItsDeadLoad)
     p.PzD = -150;
     p.PzL = -100;
     p.HxW = 70;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     ExpectAll(r.Stability, {{"FrictionNormal", &TStabilityData::FrictionNormal, 184.666613},
                             {"PassX", &TStabilityData::PassX, -17.28},
                             {"FSSlidingX", &TStabilityData::FSSlidingX, 1.3020949}});
@@ -387,7 +388,7 @@ TEST(StabilityAnalysis, ChecksThatDoNotApplyFailNothing)
     // or lift it. Every factor is N.A., not applicable, and the analysis passes.
     TPMData r = ExampleFooting();
     r.Stability.QAllowStab = 0.5L;
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     const TStabilityChecks checks = StabilityChecks(r);
     for (TVerdict v :
          {checks.OverturningX, checks.OverturningY, checks.SlidingX, checks.SlidingY, checks.Uplift})

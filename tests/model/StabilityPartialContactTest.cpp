@@ -3,6 +3,7 @@
 #include <cmath>
 #include <random>
 
+#include "analysis/StabilityAnalysis.h"
 #include "core/PMClasses.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST(StabilityPartialContact, SearchTakesTheFirstStepWhereBothInterceptsSettle)
     // The first step leaves Y = 2B standing while X moves from 24 to 14.4; the search goes on
     // until both settle, with qmax = 3.466 ksf at the (+x, +y) corner and one corner lifted.
     TPMData r = LoadedFooting(12, 8, 100, 2.5L, 1.0L);
-    r.StabilityAnalysis();
+    StabilityAnalysis(r);
     const TStabilityData& s = r.Stability;
     EXPECT_NEAR(static_cast<double>(s.PressurePartial.KernSum), 2.0, 1e-15);
     EXPECT_EQ(s.Iterations[0].dY, 0);
@@ -94,7 +95,7 @@ TEST(StabilityPartialContact, ConvergedPressuresCarryTheResultantAtItsEccentrici
     for (int k = 0; k < 300; ++k) {
         const double L = side(random), B = side(random);
         TPMData r = LoadedFooting(L, B, load(random), fraction(random) * L, fraction(random) * B);
-        ASSERT_NO_THROW(r.StabilityAnalysis());
+        ASSERT_NO_THROW(StabilityAnalysis(r));
         const TStabilityData& s = r.Stability;
         if (s.Ex == 0 || s.Ey == 0 || s.PressurePartial.KernSum <= 1)
             continue;

@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "analysis/StabilityAnalysis.h"
 #include "core/PMClasses.h"
 
 // The stability stage against a second computation written straight from the formulas on plain
@@ -298,7 +299,7 @@ TEST(StabilityReference, AgreesWithTheFormulasOverRandomInputs)
             t.HxD = p.hxd, t.HxL = p.hxl, t.HxW = p.hxw, t.HyD = p.hyd, t.HyL = p.hyl, t.HyW = p.hyw;
             t.MxD = p.mxd, t.MxL = p.mxl, t.MxW = p.mxw, t.MyD = p.myd, t.MyL = p.myl, t.MyW = p.myw;
         }
-        ASSERT_NO_THROW(r.StabilityAnalysis()) << "trial " << trial;
+        ASSERT_NO_THROW(StabilityAnalysis(r)) << "trial " << trial;
         const Ref e = Reference(L, B, T, D, gc, gs, Kp, u, q, refX, refY, peds);
         Checker check{trial};
         check("WeightFooting", s.WeightFooting, e.wF);

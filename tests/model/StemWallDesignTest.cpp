@@ -2,6 +2,7 @@
 
 #include "ContinuousTestRecord.h"
 #include "design/ContinuousChecks.h"
+#include "design/ContinuousFootingDesign.h"
 #include "design/StemWallDesign.h"
 
 TEST_F(ContinuousDesignTest, StemWallExamplePrintsItsDigits)
@@ -12,7 +13,7 @@ TEST_F(ContinuousDesignTest, StemWallExamplePrintsItsDigits)
     // ACI 318-19 22.5.5.1(c): d = 4 in, rho w = 0.31 / 48 = 0.0064583, lambda s = min(1,
     // sqrt(2 / 1.4)) = 1, 8 * 0.0064583^(1/3) = 1.48940 < 5:
     // PhiVn = 0.75 * 1.48940 * sqrt(3000) * 12 * 4 = 2937.6 plf.
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TStemWallReinforcement& sw = r.Continuous.StemWall;
     EXPECT_TRUE(NearRelative(sw.AsVert, 0.31L, 1e-15L));
     EXPECT_TRUE(MatchesPrinted(sw.RhoVert, 0.3229L, 4));
@@ -92,7 +93,7 @@ TEST_F(ContinuousDesignTest, DemandsUtilisationsAndDeflectionsOfEachCombination)
         {957.3333333333L, 2180, 568, 5746.75794L, 16.6586681L, 19.3354849L, 0.00500363088L},
         {1205.493951333L, 2480, 610.1761648L, 5828.05086L, 20.6843416L, 20.7712184L, 0.0139412649L},
     };
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     for (int j = 0; j < 3; ++j) {
         const TLoadCase& lc = r.Continuous.LoadCases[j];
         SCOPED_TRACE(j);
@@ -150,7 +151,7 @@ TEST_F(ContinuousDesignTest, FootingFlexureAndTheConservativeFootingMoment)
     // Largest service pressure: the toe of combination 3, Ps = 3050, Ms = 1371.113986:
     // 3050 / 3 + 6 * 1371.113986 / 9 = 1930.742657 psf;
     // MuFoot = 1.6 * 1930.742657 * 1.5^2 / 2 = 3475.336783 lb-ft/ft.
-    r.ContinuousFootingDesign();
+    ContinuousFootingDesign(r);
     const TFootingReinforcement& ft = r.Continuous.Footing;
     EXPECT_TRUE(NearRelative(ft.AsFoot, 0.31L, 1e-15L));
     EXPECT_TRUE(NearRelative(ft.RhoFoot, 0.31L / 1.44L, 1e-15L));

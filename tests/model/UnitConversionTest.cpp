@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
 #include "core/Units.h"
@@ -88,7 +89,7 @@ TPMData EnglishExample()
 void Compute(TPMData& data)
 {
     SelectRebarTable(data);
-    data.ComputeAll();
+    ComputeAll(data);
 }
 
 // The limits tag that sets the decimals an input is shown with; 0 when no control shows it.

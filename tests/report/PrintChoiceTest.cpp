@@ -1,6 +1,7 @@
 // Which sections a print choice prints, and which choices the print menu offers.
 #include "report/PrintChoice.h"
 #include "ReportTestSupport.h"
+#include "analysis/ComputeAll.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ TEST_P(PrintChoiceSections, PrintOnlyTheSectionsThatApply)
     record.Stability.PedestalCount = c.Pedestals;
     record.Square.UseSquareReinforcement = c.Square;
     record.Continuous.UseContinuousReinforcement = c.Continuous;
-    record.ComputeAll();
+    ComputeAll(record);
     const QStringList ops = RecordReport(record, c.Choice);
     EXPECT_EQ(ops.contains("Print \"Bearing Capacity\""), c.Bearing);
     EXPECT_EQ(ops.contains("Print \"Stability Analysis\""), c.Stability);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
 #include "design/RebarTables.h"
@@ -23,7 +24,7 @@ inline TPMData LoadExample(bool si)
                        (si ? "/Example SI Units.kpm" : "/Example English Units.kpm"));
     NormalizeInputsAsShown(record);
     SelectRebarTable(record);
-    record.ComputeAll();
+    ComputeAll(record);
     return record;
 }
 

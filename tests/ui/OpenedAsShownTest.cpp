@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WindowFixture.h"
+#include "analysis/ComputeAll.h"
 #include "core/AppPaths.h"
 #include "core/InputCatalogue.h"
 
@@ -85,7 +86,7 @@ TEST_P(TOpenedAsShownTest, WindowAndBatchToolHoldTheSameRecord)
     shown.ResetRecord();
     shown.LoadProject(path);
     NormalizeInputsAsShown(shown);
-    shown.ComputeAll();
+    ComputeAll(shown);
 
     const auto window = Dump(D());
     const auto batch = Dump(shown);

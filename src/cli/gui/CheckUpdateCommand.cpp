@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "cli/CliCommand.h"
+#include "cli/gui/GuiCommandTexts.h"
 #include "core/Version.h"
-#include "update/MakerAddresses.h"
 #include "update/WebUpdate.h"
 
 namespace {
@@ -78,13 +78,13 @@ int RunCheckUpdate(const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const TCliRegistration kRegistration{{
-    "check-update",
-    std::string("URL [--installed VERSION]"),
-    std::string("reads an update page (") + MakerAddresses::UpdatePageUrl +
-        ") and prints its product, version, download address, date and whether it is newer; downloads "
-        "nothing",
-    RunCheckUpdate,
-}};
+TCliCommand CheckUpdateCommand()
+{
+    TCliCommand command = CheckUpdateCommandText();
+    command.Run = RunCheckUpdate;
+    return command;
+}
+
+const TCliRegistration kRegistration{CheckUpdateCommand()};
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/gui/GuiApplication.h"
+#include "cli/gui/GuiCommandTexts.h"
 #include "cli/model/ProjectLoading.h"
 #include "core/PMClasses.h"
 #include "diagrams/DiagramDraw.h"
@@ -83,10 +84,13 @@ int RunDiagram(const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const TCliRegistration kDiagram{
-    {"diagram", "section|wall|bearing FILE.kpm OUT.png [--size WxH] | loading OUT.png [--size WxH]",
-     "draws the section or the bearing diagram of a project into a PNG (default 412x361), "
-     "or the loading illustration (default 1024x768)",
-     RunDiagram}};
+TCliCommand DiagramCommand()
+{
+    TCliCommand command = DiagramCommandText();
+    command.Run = RunDiagram;
+    return command;
+}
+
+const TCliRegistration kDiagram{DiagramCommand()};
 
 }  // namespace

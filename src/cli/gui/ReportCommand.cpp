@@ -6,6 +6,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/gui/GuiApplication.h"
+#include "cli/gui/GuiCommandTexts.h"
 #include "cli/model/ProjectLoading.h"
 #include "core/PMClasses.h"
 #include "display/DisplayModel.h"
@@ -56,11 +57,13 @@ int RunReport(const std::vector<std::string>& args)
     return kExitOk;
 }
 
-const TCliRegistration kReport{
-    {"report", "FILE.kpm OUT.pdf [--choice 0|1|3|5|6]",
-     "writes the calculation report of a project as a PDF, as the window prints it "
-     "(choice: 0 all available, 1 bearing capacity, 3 with stability, 5 with "
-     "reinforcement, 6 stability and reinforcement)",
-     RunReport}};
+TCliCommand ReportCommand()
+{
+    TCliCommand command = ReportCommandText();
+    command.Run = RunReport;
+    return command;
+}
+
+const TCliRegistration kReport{ReportCommand()};
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "cli/model/ProjectLoading.h"
 
+#include "analysis/ComputeAll.h"
 #include "cli/CliCommand.h"
 
 #include "core/InputCatalogue.h"
@@ -15,7 +16,7 @@ std::string LoadAndCompute(TPMData& data, const std::string& path, TLoadMode mod
     // As every display does: the rebar table of the record's family and units, then the cycle.
     SelectRebarTable(data);
     try {
-        data.ComputeAll();
+        ComputeAll(data);
     } catch (const std::exception& error) {
         return error.what();
     }

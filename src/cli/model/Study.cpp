@@ -6,6 +6,7 @@
 #include <ostream>
 #include <thread>
 
+#include "analysis/ComputeAll.h"
 #include "cli/model/JsonRecord.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
@@ -30,7 +31,7 @@ std::string ComputeStudyCase(TPMData& work, const TPMData& base, const std::stri
     InputsFromJson(work, overrides);
     NormalizeInputsAsShown(work, &shown);
     try {
-        work.ComputeAll();
+        ComputeAll(work);
     } catch (const std::exception& error) {
         return error.what();
     }
