@@ -9,6 +9,7 @@
 #include <exception>
 #include <vector>
 
+#include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
 #include "design/RebarTables.h"
@@ -23,7 +24,7 @@ void ComputeAndShow(TPMData& record)
 {
     SelectRebarTable(record);
     try {
-        record.ComputeAll();
+        ComputeAll(record);
     } catch (const EPelmarkError&) {
     }
     const TDisplayModel model = BuildDisplayModel(record);

@@ -210,6 +210,27 @@ TEST(Study, TwoThreadsWriteWhatOneThreadWrites)
     EXPECT_NE(outputs[0].find("{\"line\": 4001, \"error\": "), std::string::npos);
 }
 
+// A document the parser refuses is the system's own error naming the field, however it ends.
+TEST(Study, ASyntaxErrorInADocumentNamesItsField)
+{
+    struct Case {
+        const char* Json;
+        const char* Message;
+    };
+    for (const Case& c :
+         {Case{R"({"VertSpacing"i})", "field \"VertSpacing\": not a JSON document"},
+          Case{R"({"Organization": "x", "B" 2})", "field \"B\": not a JSON document"},
+          Case{R"({"Organization": "x" "B": 2})", "after field \"Organization\": not a JSON"}}) {
+        TPMData record;
+        try {
+            InputsFromJson(record, c.Json);
+            ADD_FAILURE() << c.Json << " was accepted";
+        } catch (const EPelmarkError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << c.Json << ": " << e.what();
+        }
+    }
+}
+
 TEST(StudyFields, DefaultsResolveAndUnknownNamesAreRefused)
 {
     for (const std::string& name : DefaultStudyFieldNames())

@@ -490,6 +490,62 @@ std::string RecordToJson(TPMData& data, const std::string& error)
 
 namespace {
 
+// Finds where a document stops parsing and names the field read last, for the refusal: a second
+// pass that builds nothing, run only on a document the parser refused.
+class TSyntaxLocator : public nlohmann::json_sax<TJson> {
+  public:
+    std::string Message;
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override { return Value(); }
+    bool key(string_t& name) override
+    {
+        Field = name;
+        KeyPending = true;
+        return true;
+    }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return Value(); }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) override
+    {
+        constexpr int kNumberOverflow = 406;  // the parser's error id for a number beyond every type
+        Message = std::string("not a JSON document: ") +
+                  (error.id == kNumberOverflow ? "a number out of range" : "a syntax error") + " at byte " +
+                  std::to_string(position) + " near '" + Shortened(token) + "'";
+        if (!Field.empty())
+            Message = (KeyPending ? "field \"" : "after field \"") + Field + "\": " + Message;
+        return false;
+    }
+
+  private:
+    bool Value()
+    {
+        KeyPending = false;
+        return true;
+    }
+    std::string Field;        // the member read last
+    bool KeyPending = false;  // its value has not begun
+};
+
+TJson ParseDocument(const std::string& json)
+{
+    try {
+        return TJson::parse(json);
+    } catch (const TJson::parse_error&) {
+        TSyntaxLocator locator;
+        TJson::sax_parse(json, &locator);
+        throw EPelmarkError(locator.Message.empty() ? "not a JSON document" : locator.Message);
+    }
+}
+
 void SetInputsFromJson(TPMData& data, const std::string& json)
 {
     thread_local TNumericOverrides numeric;
@@ -497,7 +553,7 @@ void SetInputsFromJson(TPMData& data, const std::string& json)
         return;
     if (!numeric.SyntaxError.empty())
         throw EPelmarkError(numeric.SyntaxError);
-    const TJson document = TJson::parse(json);
+    const TJson document = ParseDocument(json);
     TJsonReader reader(document, "");
     std::vector<std::uint8_t> logo = data.Logo;
     data.VisitFields(reader);
