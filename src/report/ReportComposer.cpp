@@ -12,6 +12,7 @@
 #include "diagrams/DiagramDraw.h"
 #include "listings/ComputationListing.h"
 #include "report/PrintChoice.h"
+#include "report/ProjectDate.h"
 #include "report/ReportEngine.h"
 
 namespace {
@@ -21,7 +22,6 @@ constexpr double kLogoAspect = 173.0 / 73.0;  // the window's logo frame
 constexpr int kListingRowsPerColumn = 18;
 constexpr double kPairGap = 0.1;     // inch between a caption and its value at the least
 constexpr double kSmallestSize = 7;  // points
-const QDate kDayZero(1899, 12, 30);
 
 constexpr TJustify L = TJustify::Left, C = TJustify::Center, R = TJustify::Right;
 

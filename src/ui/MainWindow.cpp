@@ -64,36 +64,36 @@ TfrmPMMain::TfrmPMMain(QWidget* parent) : QMainWindow(parent)
     BuildWindow();
     IndexControls();
 
-    // 1. Qt paints the keyboard cues itself: no repainter is needed.
-    // 2. The rebar-size lists are filled from the active table when first shown.
+    // Qt paints the keyboard cues itself: no repainter is needed.
+    // The rebar-size lists are filled from the active table when first shown.
     EmptyRebarLists();
-    // 3. The section panels of both columns, in their design order.
+    // The section panels of both columns, in their design order.
     InputPanels_ = Inputs_->ScrollBox()->VisibleSections();
     ResultPanels_ = Results_->ScrollBox()->VisibleSections();
-    // 4. First pages, first load combination.
+    // First pages, first load combination.
     Results_->Pages()->setCurrentIndex(0);
     Diagrams_->Pages()->setCurrentIndex(0);
     Inputs_->CombinationPages()->setCurrentIndex(0);
     Inputs_->CombinationList()->setCurrentIndex(0);
-    // 5. The stored placement.
+    // The stored placement.
     LoadWindowPlacement();
-    // 6. The record.
+    // The record.
     Data_ = std::make_unique<TPMData>();
     BindDisplay();
-    // 7. The hint window.
+    // The hint window.
     HintWindow_ = new QLabel(this, Qt::ToolTip);
     HintWindow_->setObjectName("HintWindow");
     HintWindow_->setWordWrap(true);
     HintWindow_->setMaximumWidth(300);
     HintWindow_->setStyleSheet("QLabel { background: #FFFFE1; border: 1px solid #808080; padding: 2px; }");
     HintWindow_->hide();
-    // 8. The documents folder: a folder that cannot be made is tolerated, the dialogs browse elsewhere.
+    // The documents folder: a folder that cannot be made is tolerated, the dialogs browse elsewhere.
     const QString documents = Platform().DocumentsDir();
     DocumentsFolder_ = QDir(documents.isEmpty() ? QDir::homePath() : documents).filePath("Pelmark") + "/";
     QDir().mkpath(DocumentsFolder_);
     ConnectInputs();
     ConnectCommands();
-    // 9. New. 10. The first sections open.
+    // A new project, with the first sections open.
     Guarded([this] { FileNewExecute(); });
     InputSection("pnlGeneralData")->Expand(true);
     ResultSection("pnlBearingCapacity")->Expand(true);

@@ -10,16 +10,15 @@
 #include "core/InputCatalogue.h"
 #include "core/Units.h"
 #include "design/RebarTables.h"
+#include "report/ProjectDate.h"
 #include "ui/InputColumn.h"
 #include "ui/MainWindow.h"
 #include "ui/NumericEdit.h"
 #include "ui/PageControl.h"
-#include "ui/Pedastals.h"
+#include "ui/Pedestals.h"
 #include "ui/ResultColumn.h"
 
 namespace {
-
-const QDate kDayZero(1899, 12, 30);
 
 std::vector<std::string> ItemsOf(const QComboBox* list)
 {
@@ -66,7 +65,6 @@ void TfrmPMMain::ReadInputs()
     const QScopedValueRollback<bool> busy(Busy_, true);
 
     TPMData& d = *Data_;
-    auto field = [&](const char* control) -> Real& { return FindInput(control)->Field(d); };
     auto read = [&](const char* control) {
         const TInputField* input = FindInput(control);
         const TBounds bounds = ExplicitBounds(*input, d);
@@ -84,7 +82,7 @@ void TfrmPMMain::ReadInputs()
         }
     };
 
-    // 1. Identification, logo and date.
+    // Identification, logo and date.
     d.Organization = Control<QLineEdit>("Edit28")->text().toStdString();
     d.ProjectName = Control<QLineEdit>("Edit33")->text().toStdString();
     d.JobNumber = Control<QLineEdit>("Edit27")->text().toStdString();
@@ -93,14 +91,14 @@ void TfrmPMMain::ReadInputs()
         d.SetLogo(LogoBytes_);
     d.Date = kDayZero.daysTo(Control<QDateEdit>("DateTimePicker1")->date());
 
-    // 2. The unit system; a switch redisplays every input clamped to the new limits before reading.
+    // The unit system; a switch redisplays every input clamped to the new limits before reading.
     const std::uint8_t units = Control<QComboBox>("ComboBox1")->currentIndex() == 1 ? usSI : usEnglish;
     d.SetUnitSystem(units);
     if (units != LastUnits_)
         Recalculate();
     const Real f = units == usSI ? 1000 : 12;
 
-    // 3.-4. Shape and the footing plan.
+    // Shape and the footing plan.
     d.Shape = static_cast<std::uint8_t>(std::max(0, Control<QComboBox>("ComboBox2")->currentIndex()));
     TNumericEdit* lengthEdit = Edit("Edit2");
     lengthEdit->setEnabled(d.Shape == shRectangle);
@@ -111,11 +109,11 @@ void TfrmPMMain::ReadInputs()
     read("Edit3");
     if (d.Shape == shContinuous)
         d.L = 1.0;
-    // 5. The soil.
+    // The soil.
     for (const char* control : {"Edit4", "Edit5", "Edit6", "Edit7", "Edit8"})
         read(control);
 
-    // 6.-7. The stability footing; with its section open it is the source of the square footing plan.
+    // The stability footing; with its section open it is the source of the square footing plan.
     if (InputSection("pnlStabilityAnalysis")->IsOpen()) {
         read("Edit90");
         read("Edit87");
@@ -124,13 +122,13 @@ void TfrmPMMain::ReadInputs()
     }
     readSection(TInputSection::StabilityAnalysis, {"Edit90", "Edit87"});
 
-    // 8. A new family or unit system empties the bar-size lists; the next display refills them.
+    // A new family or unit system empties the bar-size lists; the next display refills them.
     auto* family = Control<QComboBox>("ComboBox3");
     if (family->currentIndex() != d.Square.RebarFamily || units != LastUnits_)
         EmptyRebarLists();
     LastUnits_ = units;
 
-    // 9.-12. The square footing.
+    // The square footing.
     d.Square.FootingBarSize = ReadRebarList(Control<QComboBox>("ComboBox4"), d.Square.FootingBarSize);
     read("Edit61");
     read("Edit58");
@@ -144,12 +142,12 @@ void TfrmPMMain::ReadInputs()
         read(control);
     readSection(TInputSection::Loading);
 
-    // 13. The continuous footing, its load combinations and the soil.
+    // The continuous footing, its load combinations and the soil.
     readSection(TInputSection::ContinuousReinforcement);
     readSection(TInputSection::LoadCombinations);
     readSection(TInputSection::GeotechnicalProperties);
 
-    // 14. Stem wall.
+    // Stem wall.
     TContinuousData& c = d.Continuous;
     c.StemWall.VertBarSize = ReadRebarList(Control<QComboBox>("ComboBox7"), c.StemWall.VertBarSize);
     c.StemWall.Layers = Control<QComboBox>("ComboBox8")->currentIndex() + 1;
@@ -157,16 +155,14 @@ void TfrmPMMain::ReadInputs()
     read("Edit_CR19");
     c.StemWall.HorBarSize = ReadRebarList(Control<QComboBox>("ComboBox9"), c.StemWall.HorBarSize);
     read("Edit_CR20");
-    // 15. Footing bars; the shrinkage spacing is bounded by the cover and the footing width.
+    // Footing bars; the shrinkage spacing is bounded by the cover and the footing width.
     c.Footing.FootBarSize = ReadRebarList(Control<QComboBox>("ComboBox10"), c.Footing.FootBarSize);
     read("Edit_CR21");
     read("Edit_CR22");
     c.Footing.StBarSize = ReadRebarList(Control<QComboBox>("ComboBox11"), c.Footing.StBarSize);
     read("Edit_CR23");
     read("Edit_CR24");
-    (void)field;
 
-    // 16.
     Recalculate();
 }
 

@@ -17,6 +17,7 @@
 #include "diagrams/DiagramDraw.h"
 #include "display/DisplayModel.h"
 #include "listings/ComputationListing.h"
+#include "report/ProjectDate.h"
 #include "ui/Computations.h"
 #include "ui/DiagramImage.h"
 #include "ui/IconSet.h"
@@ -28,8 +29,6 @@
 #include "ui/ResultColumn.h"
 
 namespace {
-
-const QDate kDayZero(1899, 12, 30);
 
 void SelectSilently(QComboBox* list, int index)
 {
@@ -79,12 +78,12 @@ void TfrmPMMain::Recalculate()
     const QScopedValueRollback<bool> busy(Busy_, true);
     TPMData& d = *Data_;
 
-    // 1. Units, the rebar table, and the bar-size lists that were emptied.
+    // Units, the rebar table, and the bar-size lists that were emptied.
     SetUnits();
     SelectRebarTable(d);
     FillRebarLists();
 
-    // 2. The stability footing defaults to the bearing footing.
+    // The stability footing defaults to the bearing footing.
     if (d.Stability.StabB == 0)
         d.Stability.StabB = d.B;
     if (d.Stability.StabL == 0)
@@ -92,7 +91,7 @@ void TfrmPMMain::Recalculate()
     if (d.Stability.StabT == 0)
         d.Stability.StabT = d.Df;
 
-    // 3. Project texts, logo, units and shape.
+    // Project texts, logo, units and shape.
     SetTextSilently(Control<QLineEdit>("Edit28"), QString::fromStdString(d.Organization));
     if (LogoBytes_ != d.Logo)
         ShowLogoFromRecord();
@@ -109,21 +108,21 @@ void TfrmPMMain::Recalculate()
     SelectSilently(Control<QComboBox>("ComboBox1"), d.Units == usSI ? 1 : 0);
     SelectSilently(Control<QComboBox>("ComboBox2"), d.Shape);
 
-    // 4. The bearing inputs.
+    // The bearing inputs.
     ShowInputs(TInputSection::GeneralData);
 
-    // 5. The compute-all cycle; an error leaves the results of the previous run on show.
+    // The compute-all cycle; an error leaves the results of the previous run on show.
     ComputeAll(d);
 
-    // 6.-9., 12., 16. Every result, its verdict and what is visible, from the display model; the
+    // Every result, its verdict and what is visible, from the display model; the
     // inputs are shown in their documented steps around it.
     const TDisplayModel model = BuildDisplayModel(d);
     ShowDisplayModel(model);
 
-    // 7. The stability inputs.
+    // The stability inputs.
     ShowInputs(TInputSection::StabilityAnalysis);
 
-    // 10. The design switches.
+    // The design switches.
     for (auto [name, value] :
          {std::pair{"chkUseReinforcement", d.Square.UseSquareReinforcement},
           std::pair{"chkUseContReinforcement", d.Continuous.UseContinuousReinforcement}}) {
@@ -133,7 +132,7 @@ void TfrmPMMain::Recalculate()
         box->setEnabled(true);
     }
 
-    // 11.-12. The square footing: inputs, results and checks.
+    // The square footing: inputs, results and checks.
     {
         auto* list = Control<QComboBox>("ComboBox4");
         SelectSilently(list, RebarItemIndex(
@@ -149,12 +148,12 @@ void TfrmPMMain::Recalculate()
     ShowInputs(TInputSection::SquareReinforcement);
     ShowInputs(TInputSection::Loading);
 
-    // 13.-14. What applies to the shape and the switches, in design order.
+    // What applies to the shape and the switches, in design order.
     SetResultVisibility(model);
     StackPanels(Inputs_->ScrollBox(), InputPanels_);
     StackPanels(Results_->ScrollBox(), ResultPanels_);
 
-    // 15.-16. The continuous footing.
+    // The continuous footing.
     ShowInputs(TInputSection::ContinuousReinforcement);
     ShowInputs(TInputSection::LoadCombinations);
     ShowInputs(TInputSection::GeotechnicalProperties);
@@ -171,7 +170,7 @@ void TfrmPMMain::Recalculate()
         SelectSilently(list, RebarItemIndex(items, designation));
     }
 
-    // 17.-19. Header icons, diagrams, alignment.
+    // Header icons, diagrams, alignment.
     SetSectionHeaderIcons(model);
     DrawDiagrams();
     Inputs_->ScrollBox()->Realign();

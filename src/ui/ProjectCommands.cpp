@@ -25,6 +25,7 @@
 #include "core/Today.h"
 #include "core/Units.h"
 #include "core/UserDefaults.h"
+#include "report/ProjectDate.h"
 #include "ui/MainWindow.h"
 #include "ui/NumericEdit.h"
 #include "ui/Platform.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
 const char* const kProductCaption = "Korvane Pelmark";
 const char* const kSavePrompt = "File is not saved. Do you want to save it now?";
 const char* const kProjectFilter = "Korvane Pelmark files (*.kpm);;All Files (*.*)";

@@ -7,7 +7,7 @@
 #include <QTabBar>
 
 #include "WindowFixture.h"
-#include "ui/Pedastals.h"
+#include "ui/Pedestals.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ class TOpenPedestalsDialog {
         data.Stability.PedestalCount = 1;
         return data;
     }
-    TfrmPedastals Dialog;
+    TfrmPedestals Dialog;
 };
 
 // The number field, an edit of the pedestal tab and the tab bar: Esc cancels from each.

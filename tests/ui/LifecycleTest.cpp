@@ -5,7 +5,7 @@
 
 #include "WindowFixture.h"
 #include "core/Units.h"
-#include "ui/Pedastals.h"
+#include "ui/Pedestals.h"
 
 namespace {
 
@@ -90,7 +90,7 @@ class TPedestalsTest : public ::testing::Test {
     // Runs the dialog on the record: set the count, type into edits of pedestal #1, confirm.
     void Confirm(int count, std::initializer_list<std::pair<int, const char*>> typed)
     {
-        TfrmPedastals dialog(Data, nullptr);
+        TfrmPedestals dialog(Data, nullptr);
         dialog.SpinEdit1()->setValue(count);
         for (auto [edit, text] : typed)
             dialog.Edit(edit)->setText(text);
@@ -117,7 +117,7 @@ TEST_F(TPedestalsTest, CountZeroClearsEverySlotAndLeavesTheSquareFooting)
     Data.Stability.PedestalCount = 2;
     Data.Stability.Pedestals[1].PzD = -40;
     Data.Square.AxialDeadLoad = 7;
-    TfrmPedastals dialog(Data, nullptr);
+    TfrmPedestals dialog(Data, nullptr);
     dialog.SpinEdit1()->setValue(0);
     EXPECT_TRUE(dialog.TabControl1()->isHidden());
     dialog.Confirm(Data);
@@ -130,7 +130,7 @@ TEST_F(TPedestalsTest, LoweredCountKeepsValuesUntilOK)
 {
     Data.Stability.PedestalCount = 3;
     Data.Stability.Pedestals[2].MxD = 4.25;
-    TfrmPedastals dialog(Data, nullptr);
+    TfrmPedestals dialog(Data, nullptr);
     dialog.SpinEdit1()->setValue(1);
     dialog.SpinEdit1()->setValue(3);
     dialog.TabControl1()->setCurrentIndex(2);
@@ -147,7 +147,7 @@ TEST_F(TWindowTest, CancelledPedestalsLeaveTheRecordAndTheProject)
     const auto before = D().Stability.Pedestals[0].PzD;
     const int count = D().Stability.PedestalCount;
     QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TfrmPedastals*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<TfrmPedestals*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->SpinEdit1()->setValue(4);
         dialog->Edit(6)->setText("-123");
@@ -165,7 +165,7 @@ TEST_F(TWindowTest, ConfirmedPedestalsMarkModifiedAndRecompute)
     Choose("ComboBox2", 1);
     W().SetModified(false);
     QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TfrmPedastals*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<TfrmPedestals*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->SpinEdit1()->setValue(1);
         dialog->Edit(6)->setText("-50");

@@ -13,7 +13,7 @@
 
 #include "ProjectFixture.h"
 #include "design/SquareFootingSizing.h"
-#include "ui/Pedastals.h"
+#include "ui/Pedestals.h"
 
 namespace {
 
@@ -225,7 +225,7 @@ TEST_F(TUndoTest, ConfirmedPedestalsAreOneStep)
     const int index = History().index();
     const int count = D().Stability.PedestalCount;
     QTimer::singleShot(0, [] {
-        auto* dialog = qobject_cast<TfrmPedastals*>(QApplication::activeModalWidget());
+        auto* dialog = qobject_cast<TfrmPedestals*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         dialog->SpinEdit1()->setValue(2);
         dialog->Edit(6)->setText("-50");

@@ -1,4 +1,4 @@
-#include "ui/Pedastals.h"
+#include "ui/Pedestals.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -40,7 +40,7 @@ bool SameThousandths(Real a, Real b)
 
 }  // namespace
 
-TfrmPedastals::TfrmPedastals(const TPMData& data, QWidget* parent)
+TfrmPedestals::TfrmPedestals(const TPMData& data, QWidget* parent)
     : QDialog(parent), Data_(data), Working_(data.Stability), SpinEdit1_(new QSpinBox(this)),
       TabControl1_(new QTabBar(this)), TabPage_(new QWidget(this))
 {
@@ -104,7 +104,7 @@ TfrmPedastals::TfrmPedastals(const TPMData& data, QWidget* parent)
     RebuildTabs();
 }
 
-void TfrmPedastals::StoreTab()
+void TfrmPedestals::StoreTab()
 {
     const int tab = TabControl1_->currentIndex();
     if (TabPage_->isHidden() || tab < 0)
@@ -115,7 +115,7 @@ void TfrmPedastals::StoreTab()
     ShowTab();
 }
 
-void TfrmPedastals::ShowTab()
+void TfrmPedestals::ShowTab()
 {
     const int tab = TabControl1_->currentIndex();
     if (TabPage_->isHidden() || tab < 0)
@@ -125,7 +125,7 @@ void TfrmPedastals::ShowTab()
         ShowInput(Edits_[i], slot.*kEdits[i].Field);
 }
 
-void TfrmPedastals::RebuildTabs()
+void TfrmPedestals::RebuildTabs()
 {
     Rebuilding_ = true;
     const int count = SpinEdit1_->value();
@@ -142,13 +142,13 @@ void TfrmPedastals::RebuildTabs()
     Rebuilding_ = false;
 }
 
-void TfrmPedastals::SpinEdit1Change()
+void TfrmPedestals::SpinEdit1Change()
 {
     StoreTab();
     RebuildTabs();
 }
 
-void TfrmPedastals::Confirm(TPMData& data)
+void TfrmPedestals::Confirm(TPMData& data)
 {
     Working_.PedestalCount = SpinEdit1_->value();
     StoreTab();
@@ -171,7 +171,7 @@ void TfrmPedastals::Confirm(TPMData& data)
     data.Stability = Working_;
 }
 
-bool TfrmPedastals::eventFilter(QObject* watched, QEvent* event)
+bool TfrmPedestals::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress && watched == TabControl1_)
         StoreTab();
@@ -191,7 +191,7 @@ bool TfrmPedastals::eventFilter(QObject* watched, QEvent* event)
 
 bool EditPedestals(TPMData& data, QWidget* parent)
 {
-    TfrmPedastals dialog(data, parent);
+    TfrmPedestals dialog(data, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     dialog.Confirm(data);

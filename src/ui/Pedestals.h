@@ -10,10 +10,10 @@ class QSpinBox;
 class QTabBar;
 class TNumericEdit;
 
-class TfrmPedastals : public QDialog {
+class TfrmPedestals : public QDialog {
     Q_OBJECT
   public:
-    TfrmPedastals(const TPMData& data, QWidget* parent);
+    TfrmPedestals(const TPMData& data, QWidget* parent);
 
     TStabilityData& Working() { return Working_; }
     QSpinBox* SpinEdit1() const { return SpinEdit1_; }
