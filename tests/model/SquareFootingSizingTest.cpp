@@ -67,8 +67,9 @@ TEST(SquareFootingSizing, TheSizedFootingPassesAndEverySmallerStepFails)
         EXPECT_FALSE(AnySizePasses(r, size.B1 - 1, aspect, limits, limits.MaxThickness)) << aspect;
         // At the chosen plan, the next thinner footing fails for every bar count, and one bar
         // fewer either way fails.
-        if (size.Thickness > limits.MinThickness)
+        if (size.Thickness > limits.MinThickness) {
             EXPECT_FALSE(AnySizePasses(r, size.B1, aspect, limits, size.Thickness - 1)) << aspect;
+        }
         EXPECT_FALSE(Passes(r, size.B1, size.B2, size.Thickness, size.Bars1 - 1, size.Bars2));
         EXPECT_FALSE(Passes(r, size.B1, size.B2, size.Thickness, size.Bars1, size.Bars2 - 1));
 
@@ -77,9 +78,10 @@ TEST(SquareFootingSizing, TheSizedFootingPassesAndEverySmallerStepFails)
         // Every plan below that is rejected for the service pressure.
         ASSERT_EQ(size.Rejected.size(), static_cast<std::size_t>(size.B1 - limits.MinPlan));
         for (const TSizingStep& step : size.Rejected)
-            if (step.B1 * step.B1 * aspect < 9351)
+            if (step.B1 * step.B1 * aspect < 9351) {
                 EXPECT_NE(step.Failing.find("service pressure"), std::string::npos)
                     << step.B1 << " " << step.Failing;
+            }
     }
 }
 
@@ -99,9 +101,10 @@ TEST(SquareFootingSizing, DevelopmentLengthSetsThePlanOfLargeBars)
     EXPECT_TRUE(Passes(r, size.B1, size.B2, size.Thickness, size.Bars1, size.Bars2));
     EXPECT_FALSE(AnySizePasses(r, 116, 1, limits, limits.MaxThickness));
     for (const TSizingStep& step : size.Rejected)
-        if (step.B1 >= 97)
+        if (step.B1 >= 97) {
             EXPECT_NE(step.Failing.find("development length"), std::string::npos)
                 << step.B1 << " " << step.Failing;
+        }
 }
 
 TEST(SquareFootingSizing, AFootingThatCannotBeMetNamesItsCheck)

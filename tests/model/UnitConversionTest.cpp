@@ -271,8 +271,9 @@ TEST_F(UnitConversionTest, EveryInputHasItsRule)
         if (rule.Rule == TConversionRule::Factor) {
             EXPECT_TRUE(real) << path << " is converted but is not a number";
             EXPECT_TRUE(rule.Unit.has_value()) << path;
-            if (degrees.count(path))
+            if (degrees.count(path)) {
                 EXPECT_EQ(rule.Unit, TUnitKind::Angle) << path;
+            }
             ++converted;
         }
     });

@@ -96,8 +96,9 @@ TEST_F(UnitsTest, WideAndInfiniteValuesKeepToTheirColumn)
     for (const Case& c : cases) {
         EXPECT_EQ(FormatInput(c.value, c.tag), c.shown) << c.shown;
         Real fromFixed = 0, fromShown = 0;
-        if (c.fixed && TryParseNumber(c.fixed, fromFixed) && TryParseNumber(c.shown, fromShown))
+        if (c.fixed && TryParseNumber(c.fixed, fromFixed) && TryParseNumber(c.shown, fromShown)) {
             EXPECT_EQ(fromShown, fromFixed) << c.shown;
+        }
     }
     SetNumberSeparators(',', '.');
     EXPECT_EQ(FormatInput(-12345678901.5L, 1), "-1,23456789E+10");

@@ -122,8 +122,9 @@ TEST_P(ReportUnits, EverySectionStartsOnItsPageAndEveryPageHasItsFooter)
     for (int page = 1; page <= pages; ++page)
         EXPECT_EQ(ops.count(QString("PrintFooter \"%1  \" right").arg(page)), 1) << page;
     // The footer follows the page's body: page 2's number comes before page 3 begins.
-    if (pages >= 3)
+    if (pages >= 3) {
         EXPECT_LT(ops.indexOf("PrintFooter \"2  \" right"), ops.indexOf("Page 3"));
+    }
 }
 
 TEST_P(ReportUnits, ContinuousSectionsPrintCombinationsAndTheirChecks)
@@ -234,11 +235,11 @@ TEST(ReportSquareSection, RowsTheModelAddsPrintInTheSameTabLayout)
     TDisplayModel model = BuildDisplayModel(record);
     auto* section = const_cast<TDisplaySection*>(model.FindSection("pnlSquareResults"));
     ASSERT_NE(section, nullptr);
-    section->Rows.push_back({"Two-Way Shear",
-                             "kip",
-                             "",
-                             {{"EditTW1", "12.34", TVerdict::Fail}, {"EditTW2", "56.78", TVerdict::Pass}},
-                             true});
+    TDisplayRow row;
+    row.Caption = "Two-Way Shear";
+    row.Unit = "kip";
+    row.Cells = {{"EditTW1", "12.34", TVerdict::Fail}, {"EditTW2", "56.78", TVerdict::Pass}};
+    section->Rows.push_back(row);
     const QStringList ops = RecordReport(record, kPrintAll, model);
     EXPECT_TRUE(Consecutive(ops, {"PrintTab \"Two-Way Shear\"", "FontColor 255", "PrintTab \"12.34\"",
                                   "FontColor 0", "PrintTab \"56.78\"", "PrintTab \"kip\""}));

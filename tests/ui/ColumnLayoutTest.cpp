@@ -69,8 +69,9 @@ TEST_P(TColumnLayoutTest, TextsAreWholeInOneSizeAndApart)
                 (label->font().bold() ? headingSizes : captionSizes).insert(label->font().pointSizeF());
             }
             // Inside the holder: a shown section is as wide as its column's viewport.
-            if (!holder->isHidden())
+            if (!holder->isHidden()) {
                 EXPECT_LE(w->x() + w->width(), holder->width()) << Where(w);
+            }
         }
         for (int i = 0; i < parts.size(); ++i)
             for (int j = i + 1; j < parts.size(); ++j)

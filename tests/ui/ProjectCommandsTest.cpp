@@ -78,8 +78,9 @@ TEST_P(TSavePromptTest, AnswerDecidesWhetherTheCommandGoesOn)
         written.LoadProject(Path("saved.kpm").toStdString());
         EXPECT_EQ(written.B, kTyped);
     }
-    if (c.Command == TCommand::Close)
+    if (c.Command == TCommand::Close) {
         EXPECT_EQ(closed, c.Discarded);
+    }
     if (!c.Discarded) {
         EXPECT_TRUE(W().Modified());
         EXPECT_EQ(D().B, kTyped);
