@@ -220,7 +220,9 @@ TEST(Study, ASyntaxErrorInADocumentNamesItsField)
     for (const Case& c :
          {Case{R"({"VertSpacing"i})", "field \"VertSpacing\": not a JSON document"},
           Case{R"({"Organization": "x", "B" 2})", "field \"B\": not a JSON document"},
-          Case{R"({"Organization": "x" "B": 2})", "after field \"Organization\": not a JSON"}}) {
+          Case{R"({"Organization": "x" "B": 2})", "after field \"Organization\": not a JSON"},
+          // A number beyond every type, found by fuzzing: the parser's own exception escaped.
+          Case{R"({"Organization": "x", "B": 1e40400})", "field \"B\": not a JSON document: a number"}}) {
         TPMData record;
         try {
             InputsFromJson(record, c.Json);

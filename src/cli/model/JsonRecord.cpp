@@ -539,7 +539,7 @@ TJson ParseDocument(const std::string& json)
 {
     try {
         return TJson::parse(json);
-    } catch (const TJson::parse_error&) {
+    } catch (const TJson::exception&) {  // a syntax error, or a number beyond every type
         TSyntaxLocator locator;
         TJson::sax_parse(json, &locator);
         throw EPelmarkError(locator.Message.empty() ? "not a JSON document" : locator.Message);
