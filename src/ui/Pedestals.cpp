@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QTabBar>
 
+#include "core/PedestalInputs.h"
 #include "core/Units.h"
 #include "ui/NumericEdit.h"
 
@@ -89,6 +90,7 @@ TfrmPedestals::TfrmPedestals(const TPMData& data, QWidget* parent)
     {
         const QSignalBlocker blocker(SpinEdit1_);
         SpinEdit1_->setValue(std::clamp(Working_.PedestalCount, 0, 4));
+        ShownCount_ = SpinEdit1_->value();
     }
     connect(SpinEdit1_, &QSpinBox::valueChanged, this, [this] { SpinEdit1Change(); });
     // Store before the tab changes (the edits still show the old tab), show after.
@@ -145,6 +147,8 @@ void TfrmPedestals::RebuildTabs()
 void TfrmPedestals::SpinEdit1Change()
 {
     StoreTab();
+    SizeAddedPedestals(Working_, ShownCount_, SpinEdit1_->value(), Data_.Units);
+    ShownCount_ = SpinEdit1_->value();
     RebuildTabs();
 }
 

@@ -41,6 +41,7 @@ class TfrmPedestals : public QDialog {
     QWidget* TabPage_;
     TNumericEdit* Edits_[20] = {};
     bool Rebuilding_ = false;
+    int ShownCount_ = 0;  // the count before the latest change of the number field
 };
 
 // Shows the dialog for the record; true when the user confirmed it (the record then holds the edits).

@@ -140,6 +140,24 @@ class TOpenPedestalsDialog {
     TfrmPedestals Dialog;
 };
 
+// Raising the count gives the new pedestals the first one's plan (the fixture's is 0 x 0, so a foot
+// square), and a confirmed dialog stores it: the bearing plan can draw them.
+class TPedestalsAddTest : public TOpenPedestalsDialog, public ::testing::Test {};
+
+TEST_F(TPedestalsAddTest, ANewPedestalHasASize)
+{
+    Dialog.SpinEdit1()->setValue(3);
+    Dialog.TabControl1()->setCurrentIndex(2);
+    EXPECT_EQ(Dialog.Edit(3)->text(), "1.000");  // Lpx of pedestal #3
+    TPMData data;
+    Dialog.Confirm(data);
+    EXPECT_EQ(data.Stability.PedestalCount, 3);
+    for (int k : {1, 2}) {
+        EXPECT_EQ(data.Stability.Pedestals[k].Lpx, 1) << k;
+        EXPECT_EQ(data.Stability.Pedestals[k].Lpy, 1) << k;
+    }
+}
+
 // The number field, an edit of the pedestal tab and the tab bar: Esc cancels from each.
 class TPedestalsEscTest : public TOpenPedestalsDialog, public ::testing::TestWithParam<int> {};
 
