@@ -40,10 +40,11 @@ void SelectSilently(QComboBox* list, int index)
 
 void TfrmPMMain::SetUnits()
 {
-    const std::uint8_t units = Control<QComboBox>("ComboBox1")->currentIndex() == 1 ? usSI : usEnglish;
+    // From the record, not the lists: after an undo the lists still show the state undone.
+    const std::uint8_t units = Data_->Units == usSI ? usSI : usEnglish;
     UnitLabels_.Apply(units);
     // The allowable load is per unit length for a continuous footing.
-    const bool continuous = Control<QComboBox>("ComboBox2")->currentIndex() == shContinuous;
+    const bool continuous = Data_->Shape == shContinuous;
     Control<QLabel>("Label64Unit")
         ->setText(UnitText(continuous ? TUnitKind::LineLoadKip : TUnitKind::ForceKip, units));
 }

@@ -114,10 +114,14 @@ TEST_P(TUndoCaseTest, OneStepUndoneAndRedone)
     const int index = History().index();
     const auto before = Inputs();
     const QString shownBefore = Shown(c.Control);
+    // A unit label that follows the unit system and the shape: undo and redo restore it too.
+    const auto unitLabel = [&] { return W().Control<QLabel>("Label64Unit")->text(); };
+    const QString unitBefore = unitLabel();
 
     Make(c.Change);
     const auto after = Inputs();
     const QString shownAfter = Shown(c.Control);
+    const QString unitAfter = unitLabel();
     ASSERT_NE(after, before);
     ASSERT_NE(shownAfter, shownBefore);
     EXPECT_EQ(History().index(), index + 1);
@@ -128,12 +132,14 @@ TEST_P(TUndoCaseTest, OneStepUndoneAndRedone)
     Action("EditUndo")->trigger();
     EXPECT_EQ(Inputs(), before);
     EXPECT_EQ(Shown(c.Control), shownBefore);
+    EXPECT_EQ(unitLabel(), unitBefore);
     EXPECT_EQ(History().index(), index);
     EXPECT_EQ(Text(Action("EditRedo")), QString(c.UndoText).replace("Undo", "Redo"));
 
     Action("EditRedo")->trigger();
     EXPECT_EQ(Inputs(), after);
     EXPECT_EQ(Shown(c.Control), shownAfter);
+    EXPECT_EQ(unitLabel(), unitAfter);
     EXPECT_EQ(History().index(), index + 1);
     EXPECT_TRUE(Platform_.Messages.isEmpty()) << Platform_.Messages.value(0).Text.toStdString();
 }
