@@ -212,11 +212,12 @@ void TfrmPMMain::SetSectionHeaderIcons(const TDisplayModel& model)
         const TSectionTarget& target = ResultTargets_[i];
         bool allPass = true;
         for (const TCellTarget& cell : target.Cells)
-            if (cell.Icon)
-                allPass =
-                    allPass && model.Results[i].Rows[cell.Row].Cells[cell.Cell].Verdict != TVerdict::Fail;
-        target.Panel->HeaderIcon()->setVisible(target.HasIcons);
-        if (target.HasIcons)
+            allPass = allPass && model.Results[i].Rows[cell.Row].Cells[cell.Cell].Verdict != TVerdict::Fail;
+        // A section of icons always shows its summary; any other shows the fail mark when a check in
+        // it fails, so that a collapsed section cannot hide a failure.
+        const bool shown = target.HasIcons || !allPass;
+        target.Panel->HeaderIcon()->setVisible(shown);
+        if (shown)
             target.Panel->HeaderIcon()->setPixmap(CheckIconPixmap(allPass ? ciPass : ciFail));
     }
 }

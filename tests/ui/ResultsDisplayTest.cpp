@@ -105,6 +105,9 @@ TEST_F(TSquareChecksTest, TenBarsPassRatioSpacingShearAndPressure)
     for (const char* name : {"Edit71", "Edit75", "Edit76", "Edit77", "Edit78", "Edit85", "Edit86"})
         EXPECT_FALSE(Edit(name)->IsFailing()) << name;
     EXPECT_TRUE(W().Control<QLabel>("Label149")->isHidden());
+    // Nothing fails: a section of coloured texts shows no mark in its header.
+    TSectionPanel* square = W().ResultSection("pnlSquareResults");
+    EXPECT_FALSE(square->HeaderIcon()->isVisibleTo(square));
 }
 
 TEST_F(TSquareChecksTest, TwoBarsFailRatioSpacingAndMoment)
@@ -115,6 +118,10 @@ TEST_F(TSquareChecksTest, TwoBarsFailRatioSpacingAndMoment)
     ShowSquareFooting(2);
     for (const char* name : {"Edit75", "Edit76", "Edit77", "Edit78", "Edit81", "Edit82"})
         EXPECT_TRUE(Edit(name)->IsFailing()) << name;
+    // The section's header carries the fail mark, so that a collapsed section shows it too.
+    TSectionPanel* square = W().ResultSection("pnlSquareResults");
+    EXPECT_TRUE(square->HeaderIcon()->isVisibleTo(square));
+    EXPECT_EQ(square->HeaderIcon()->pixmap().toImage(), CheckIconPixmap(ciFail).toImage());
     EXPECT_FALSE(Edit("Edit71")->IsFailing());
 }
 
