@@ -247,12 +247,12 @@ void TfrmCheckUpdates::wupdNoUpdateFound()
 void TfrmCheckUpdates::wupdDownloadError()
 {
     wupd.OnDownloadError = nullptr;  // one check shows at most one error
-    if (Automatic)
-        done(QDialog::Rejected);
-    else if (wupd.LastError().isEmpty())
-        Tell(TUpdateMessageKind::Information, kWebError);
-    else
-        Tell(TUpdateMessageKind::Information, kWebError + QStringLiteral("\n\n") + wupd.LastError());
+    // A check on demand says why it failed, as a warning; then, as after a silent automatic check,
+    // the dialog closes instead of standing at a step that will not come.
+    if (!Automatic)
+        Tell(TUpdateMessageKind::Warning,
+             wupd.LastError().isEmpty() ? kWebError : kWebError + QStringLiteral("\n\n") + wupd.LastError());
+    done(QDialog::Rejected);
 }
 
 void TfrmCheckUpdates::wupdUpdateAvailable(const QString& /*actualVersion*/, const QString& newVersion,
@@ -317,7 +317,8 @@ void TfrmCheckUpdates::wupdAfterDownload()
 
 void TfrmCheckUpdates::wupdCannotExecute()
 {
-    Tell(TUpdateMessageKind::Information, kCannotExecute);
+    Tell(TUpdateMessageKind::Warning, kCannotExecute);
+    done(QDialog::Rejected);
 }
 
 void ShowUpdateDialog(QWidget* parent, bool automatic, const QString& pageAddress, bool inplace,

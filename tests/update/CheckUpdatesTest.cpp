@@ -50,7 +50,9 @@ class CheckUpdatesTest : public ::testing::Test {
         TUpdateDialogHost host;
         host.RunningVersion = "3.0.1";
         host.AppDataFolder = temp.filePath("appdata");
-        host.Message = [this](QWidget*, TUpdateMessageKind, const QString& text, bool yesNo) {
+        host.Message = [this](QWidget*, TUpdateMessageKind kind, const QString& text, bool yesNo) {
+            if (kind == TUpdateMessageKind::Warning)
+                Warnings << text.section('\n', 0, 0);
             // The error message gives its reason after a blank line.
             const bool reasoned = text.startsWith(kWebError + "\n\n");
             Messages << (reasoned ? kWebError : text);
@@ -95,8 +97,9 @@ class CheckUpdatesTest : public ::testing::Test {
     QTemporaryDir temp;
     TTestHttpServer server;
     QStringList Messages;
-    QStringList Reasons;  // of each message, after its first paragraph; empty when none
-    QList<bool> Answers;  // Yes/No questions, in order; none left answers No
+    QStringList Reasons;   // of each message, after its first paragraph; empty when none
+    QStringList Warnings;  // the first line of each message shown as a warning
+    QList<bool> Answers;   // Yes/No questions, in order; none left answers No
     int SaveOffers = 0;
     bool SaveAnswer = true;
     QStringList Started;
@@ -154,18 +157,18 @@ TEST_F(CheckUpdatesTest, OutcomesOfAutomaticAndOnDemandChecks)
              PageAddress = QStringLiteral("http://127.0.0.1:%1%2").arg(port).arg(kPagePath);
          },
          {true, {}, {}, "&Cancel"},
-         {false, {kWebError}, {}, "&Cancel"},
+         {true, {kWebError}, {}, "&Cancel"},
          0},
-        {"page missing", [&] {}, {true, {}, {}, "&Cancel"}, {false, {kWebError}, {}, "&Cancel"}, 0},
+        {"page missing", [&] {}, {true, {}, {}, "&Cancel"}, {true, {kWebError}, {}, "&Cancel"}, 0},
         {"page empty",
          [&] { server.Serve(kPagePath, TTestHttpServer::Ok("")); },
          {true, {}, {}, "&Cancel"},
-         {false, {kWebError}, {}, "&Cancel"},
+         {true, {kWebError}, {}, "&Cancel"},
          0},
         {"page without a version",
          [&] { server.Serve(kPagePath, TTestHttpServer::Ok(Meta("mxProduct", "Pelmark").toUtf8())); },
          {true, {}, {}, "&Cancel"},
-         {false, {kWebError}, {}, "&Cancel"},
+         {true, {kWebError}, {}, "&Cancel"},
          0},
         {"no newer version",
          [&] { server.Serve(kPagePath, TTestHttpServer::Ok(Page("3.0.1"))); },
@@ -188,7 +191,7 @@ TEST_F(CheckUpdatesTest, OutcomesOfAutomaticAndOnDemandChecks)
              Answers = {true};
          },
          {true, {kInstallQuestion}, "New version: 3.0.2", "&Cancel"},
-         {false, {kInstallQuestion, kWebError}, "New version: 3.0.2", "&Cancel"},
+         {true, {kInstallQuestion, kWebError}, "New version: 3.0.2", "&Cancel"},
          0},
         {"package cannot be written",
          [&] {
@@ -199,7 +202,7 @@ TEST_F(CheckUpdatesTest, OutcomesOfAutomaticAndOnDemandChecks)
              Answers = {true};
          },
          {true, {kInstallQuestion}, "New version: 3.0.2", "&Cancel"},
-         {false, {kInstallQuestion, kWebError}, "New version: 3.0.2", "&Cancel"},
+         {true, {kInstallQuestion, kWebError}, "New version: 3.0.2", "&Cancel"},
          0},
         {"installer cannot be started",
          [&] {
@@ -208,8 +211,8 @@ TEST_F(CheckUpdatesTest, OutcomesOfAutomaticAndOnDemandChecks)
              StartSucceeds = false;
              Answers = {true};
          },
-         {false, {kInstallQuestion, kCannotExecute}, "New version: 3.0.2", "&Cancel"},
-         {false, {kInstallQuestion, kCannotExecute}, "New version: 3.0.2", "&Cancel"},
+         {true, {kInstallQuestion, kCannotExecute}, "New version: 3.0.2", "&Cancel"},
+         {true, {kInstallQuestion, kCannotExecute}, "New version: 3.0.2", "&Cancel"},
          1},
     };
     for (const auto& c : cases) {
@@ -220,6 +223,7 @@ TEST_F(CheckUpdatesTest, OutcomesOfAutomaticAndOnDemandChecks)
             server.Serve(kPagePath, TTestHttpServer::Status(404, "Not Found"));
             server.Serve("/pkg/setup.sh", TTestHttpServer::Status(404, "Not Found"));
             Messages.clear();
+            Warnings.clear();
             Answers.clear();
             Started.clear();
             StartSucceeds = true;
@@ -234,6 +238,12 @@ TEST_F(CheckUpdatesTest, OutcomesOfAutomaticAndOnDemandChecks)
             const TOutcome& expected = automatic ? c.Automatic : c.OnDemand;
             EXPECT_EQ(!dialog->isVisible(), expected.Closed);
             EXPECT_EQ(Messages, expected.Messages);
+            // A failure is a warning, and the dialog closes after it.
+            for (const QString& failure : {kWebError, kCannotExecute})
+                if (expected.Messages.contains(failure)) {
+                    EXPECT_TRUE(Warnings.contains(failure));
+                    EXPECT_TRUE(expected.Closed);
+                }
             EXPECT_EQ(Shown(*dialog, "lblNewVersion") ? Text(*dialog, "lblNewVersion") : QString(),
                       expected.NewVersionLine);
             EXPECT_EQ(Button(*dialog), expected.Button);
@@ -394,7 +404,7 @@ TEST_F(CheckUpdatesTest, SlowOrUnverifiablePageEndsTheCheck)
             auto dialog = Open(automatic);
             dialog->Component().PageDeadlineMs = 300;
             dialog->Timer1Timer();
-            EXPECT_EQ(!dialog->isVisible(), automatic);
+            EXPECT_FALSE(dialog->isVisible());  // closed, after the reason when asked for
             EXPECT_EQ(Messages, automatic ? QStringList() : QStringList{kWebError});
             if (!automatic) {
                 ASSERT_EQ(Reasons.size(), 1);
