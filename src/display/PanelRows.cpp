@@ -498,7 +498,7 @@ std::vector<TResultSectionSpec> BuildResultSections()
          {"LC1: Wind", "LC2: Seismic", "LC3: General"},
          {
              {"Area of Steel (As)", {"Edit_CRR9"}, {F(Continuous.StemWall.AsVert)}, kThree, u(U::SteelArea)},
-             {"Reinforcement ratio (rho)",
+             {"Vertical Reinforcement Ratio (rho)",
               {"Edit_CRR10"},
               {F(Continuous.StemWall.RhoVert)},
               kTwo,
@@ -559,7 +559,7 @@ std::vector<TResultSectionSpec> BuildResultSections()
               {"imCR_5"},
               "",
               {V(Continuous.ShearUtilization)}},
-             {"Reinforcement ratio (rho)",
+             {"Horizontal Reinforcement Ratio (rho)",
               {"Edit_CRR19"},
               {F(Continuous.StemWall.RhoHor)},
               kTwo,

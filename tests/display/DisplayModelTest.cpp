@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -260,3 +261,19 @@ TEST_F(DisplayModelTest, ExtremeValuesKeepToTheirColumns)
 }
 
 }  // namespace
+
+// No two rows of a result section share a caption: the stem wall's two ratios say which is which.
+TEST_F(DisplayModelTest, CaptionsWithinAResultSectionAreDistinct)
+{
+    const TDisplayModel model = BuildDisplayModel(ComputedExample(kEnglishExample));
+    for (const TDisplaySection& section : model.Results) {
+        std::set<std::string> seen;
+        for (const TDisplayRow& row : section.Rows) {
+            if (!row.Caption.empty() && !row.Cells.empty()) {  // value rows; a note may repeat
+                EXPECT_TRUE(seen.insert(row.Caption).second) << section.Name << ": " << row.Caption;
+            }
+        }
+    }
+    EXPECT_EQ(RowOf(model, "Edit_CRR10").Caption, "Vertical Reinforcement Ratio (rho)");
+    EXPECT_EQ(RowOf(model, "Edit_CRR19").Caption, "Horizontal Reinforcement Ratio (rho)");
+}
