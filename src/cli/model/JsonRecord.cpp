@@ -53,6 +53,20 @@ std::string Shortened(const std::string& token)
     return token.size() <= kShownTokenLength ? token : token.substr(0, kShownTokenLength) + "...";
 }
 
+// Why a document does not parse: the parser's error at its byte, with the field whose value was
+// being read (valuePending) or the one read last; no field when none was read.
+std::string SyntaxErrorText(std::size_t position, const std::string& token, int errorId,
+                            const std::string& field, bool valuePending)
+{
+    constexpr int kNumberOverflow = 406;  // the parser's error id for a number beyond every type
+    const char* what = errorId == kNumberOverflow ? "a number out of range" : "a syntax error";
+    const std::string text = "not a JSON document: " + std::string(what) + " at byte " +
+                             std::to_string(position) + " near '" + Shortened(token) + "'";
+    if (field.empty())
+        return text;
+    return (valuePending ? "field \"" : "after field \"") + field + "\": " + text;
+}
+
 std::string QuoteText(const std::string& text)
 {
     return JsonQuotedText(text);
@@ -400,14 +414,9 @@ class TNumericOverrides {
     }
     template <class E> bool parse_error(std::size_t position, const std::string& token, const E& error)
     {
-        constexpr int kNumberOverflow = 406;  // the parser's error id for a number beyond every type
-        const char* what = error.id == kNumberOverflow ? "a number out of range" : "a syntax error";
-        SyntaxError = "not a JSON document: " + std::string(what) + " at byte " + std::to_string(position) +
-                      " near '" + Shortened(token) + "'";
-        // The field whose value is being read, or the one read last.
-        if (!Frames.empty() && !Path.empty())
-            SyntaxError =
-                (Frames.back().KeyPending ? "field \"" : "after field \"") + Path + "\": " + SyntaxError;
+        const bool inField = !Frames.empty() && !Path.empty();
+        SyntaxError = SyntaxErrorText(position, token, error.id, inField ? Path : std::string(),
+                                      inField && Frames.back().KeyPending);
         return Refuse();
     }
 
@@ -516,12 +525,7 @@ class TSyntaxLocator : public nlohmann::json_sax<TJson> {
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) override
     {
-        constexpr int kNumberOverflow = 406;  // the parser's error id for a number beyond every type
-        Message = std::string("not a JSON document: ") +
-                  (error.id == kNumberOverflow ? "a number out of range" : "a syntax error") + " at byte " +
-                  std::to_string(position) + " near '" + Shortened(token) + "'";
-        if (!Field.empty())
-            Message = (KeyPending ? "field \"" : "after field \"") + Field + "\": " + Message;
+        Message = SyntaxErrorText(position, token, error.id, Field, KeyPending);
         return false;
     }
 
