@@ -1,14 +1,15 @@
 // The entry point: the splash window, the main window and the message loop. With
 // --screenshot PATH the window starts as usual, is rendered once and saved to PATH, and the
 // program ends; --size WIDTHxHEIGHT (1280x800 unless given), --open FILE.kpm and --expand SECTION
-// (a section's object name, such as pnlContinuousResults; may be given once for each column) go
-// with it.
+// (a section's object name, such as pnlContinuousResults, or a tab's text, such as "BEARING
+// DIAGRAM"; may be given several times) go with it.
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
 #include <QSize>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
@@ -38,6 +39,15 @@ void InitNumberSeparators()
     SetNumberSeparators(d, g);
 }
 
+// Brings forward the tab whose text is `text` (as shown, "BEARING DIAGRAM"), in any tab widget.
+void ShowTab(QWidget& window, const QString& text)
+{
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i).remove('&').compare(text, Qt::CaseInsensitive) == 0)
+                tabs->setCurrentIndex(i);
+}
+
 int TakeScreenshot(const QString& path, const QSize& size, const QString& project, const QStringList& expand)
 {
     // The user's settings and folders stay untouched.
@@ -60,6 +70,8 @@ int TakeScreenshot(const QString& path, const QSize& size, const QString& projec
                 section = window.ResultSection(name);
             if (section)
                 section->Expand(true);
+            else
+                ShowTab(window, name);
         }
         window.ArrangeColumns();
         QCoreApplication::processEvents();
