@@ -72,7 +72,10 @@ bool ContactSearchMayHaveRun(const TStabilityData& s)
 
 void StartOverflowWatch()
 {
-    std::feclearexcept(kInfinityFlags);
+    // Clearing rewrites the whole floating-point environment; testing only reads it, and the flags
+    // are clear in every cycle but the one after a fault.
+    if (std::fetestexcept(kInfinityFlags) != 0)
+        std::feclearexcept(kInfinityFlags);
 }
 
 bool ResultsMayBeInfinite(TStabilityData& s)

@@ -2,6 +2,16 @@
 
 Real RoundHalfEven(Real v)
 {
+    // Below 2^63 in magnitude, adding and taking away 2^63 rounds to an integer in the extended
+    // format's default mode, which is to nearest with halves to even: the rule itself, without
+    // the rounding-mode switches floor costs. Zero keeps its sign.
+    constexpr Real kIntegerStep = 9223372036854775808.0L;  // 2^63
+    if constexpr (std::numeric_limits<Real>::digits == 64) {
+        if (v > 0 && v < kIntegerStep)
+            return (v + kIntegerStep) - kIntegerStep;
+        if (v < 0 && v > -kIntegerStep)
+            return (v - kIntegerStep) + kIntegerStep;
+    }
     if (!std::isfinite(v))
         return v;
     Real lower = std::floor(v);
@@ -44,14 +54,16 @@ Real MaxValid(std::initializer_list<Real> values)
     return result == -kValidStart ? NaN() : result;
 }
 
-Real CheckedDiv(Real numerator, Real divisor)
+void ThrowDivisionFault(Real numerator)
 {
-    if (divisor == 0) {
-        if (numerator == 0 || IsNaN(numerator))
-            throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    return CheckOverflow(numerator / divisor);
+    if (numerator == 0 || IsNaN(numerator))
+        throw EInvalidOp();
+    throw EZeroDivide();
+}
+
+void ThrowOverflow()
+{
+    throw EOverflow();
 }
 
 Real CheckedSqrt(Real v)

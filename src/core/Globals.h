@@ -54,9 +54,21 @@ class EOverflow : public EPelmarkError {
     EOverflow() : EPelmarkError("Floating point overflow") {}
 };
 
+// The faults of CheckedDiv, raised out of line so that its common case stays small enough to inline.
+[[noreturn]] void ThrowDivisionFault(Real numerator);
+[[noreturn]] void ThrowOverflow();
+
 // Checked arithmetic at the places where a zero divisor or an invalid operand can occur:
 // x / 0 with x != 0 is a division by zero, 0 / 0 an invalid operation.
-Real CheckedDiv(Real numerator, Real divisor);
+inline Real CheckedDiv(Real numerator, Real divisor)
+{
+    if (divisor == 0)
+        ThrowDivisionFault(numerator);
+    const Real quotient = numerator / divisor;
+    if (std::isinf(quotient))
+        ThrowOverflow();
+    return quotient;
+}
 // sqrt of a negative number, log of a non-positive one: invalid operation.
 Real CheckedSqrt(Real v);
 Real CheckedLn(Real v);
