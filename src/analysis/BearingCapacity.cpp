@@ -112,13 +112,14 @@ void BearingCapacity(TPMData& r)
     const TFrictionAngle phi = FrictionAngle(r.Phi);
     r.PhiRad = Stored(phi.Rad);
     const Real tanPhi = phi.Tan, sinPhi = phi.Sin, cosPhi = phi.Cos;
-    r.ATheta = Stored(std::exp((0.75L - r.Phi / 360) * kPi * tanPhi));
+    // a_theta - 1 once: a_theta^2 - 1 = (a_theta - 1)(a_theta + 1) keeps its digits at small angles.
+    const Real aThetaLess1 = std::expm1((0.75L - r.Phi / 360) * kPi * tanPhi);
+    r.ATheta = Stored(1 + aThetaLess1);
     // 2 cos^2(pi/4 + phi/2) = 1 - sin phi.
     r.NqTerzaghi = Stored(CheckedDiv(r.ATheta * r.ATheta, 1 - sinPhi));
     // Nq - 1 in a form that keeps its digits at small angles, so that a tiny friction angle gives Nc
     // near its limit instead of a cancelled zero.
-    const Real terzaghiNqLess1 =
-        CheckedDiv(std::expm1(2 * (0.75L - r.Phi / 360) * kPi * tanPhi) + sinPhi, 1 - sinPhi);
+    const Real terzaghiNqLess1 = CheckedDiv(aThetaLess1 * (2 + aThetaLess1) + sinPhi, 1 - sinPhi);
     r.NcTerzaghi = r.Phi == 0 ? 5.7L : Stored(CheckedDiv(terzaghiNqLess1, tanPhi));
     // sin 4 phi = 2 sin 2 phi cos 2 phi = 4 sin phi cos phi (cos phi - sin phi)(cos phi + sin phi).
     const Real sin4Phi = 4 * sinPhi * cosPhi * ((cosPhi - sinPhi) * (cosPhi + sinPhi));
@@ -139,7 +140,7 @@ void BearingCapacity(TPMData& r)
     r.TerzaghiCoef3 = coefficients.Width;
 
     // Vesic factors.
-    r.NqVesic = Stored(phi.TanHalf * phi.TanHalf * std::exp(kPi * tanPhi));
+    r.NqVesic = Stored(1 + phi.NqLess1);
     r.NcVesic = r.Phi == 0 ? 5.14L : Stored(CheckedDiv(phi.NqLess1, tanPhi));
     r.NGammaVesic = Stored(2 * (r.NqVesic + 1) * tanPhi);
     switch (r.Shape) {

@@ -86,6 +86,9 @@ Real InclinationExponent(const TBearingCase& c)
 
 Real HorizontalLoad(const TBearingCase& c)
 {
+    // The usual vertical load needs no root.
+    if (c.HWidth == 0 && c.HLength == 0)
+        return 0;
     return std::hypot(c.HWidth, c.HLength);
 }
 
@@ -118,7 +121,9 @@ TBearingFactors Meyerhof(const TBearingCase& c, const TFrictionAngle& phi)
         f.Sq = f.SGamma = 1 + 0.1L * kp * c.WidthRatio;
         f.Dq = f.DGamma = 1 + 0.1L * tanHalf * c.DepthRatio;
     }
-    const Real thetaDeg = std::atan2(HorizontalLoad(c), c.V) * 180 / kPi;
+    const Real h = HorizontalLoad(c);
+    // A vertical load pressing down leans by nothing, which needs no arc tangent.
+    const Real thetaDeg = h == 0 && c.V > 0 ? 0 : std::atan2(h, c.V) * 180 / kPi;
     f.Ic = f.Iq = ReducedSquared(thetaDeg / 90);
     if (c.PhiDeg > 0)
         f.IGamma = ReducedSquared(thetaDeg / c.PhiDeg);
@@ -290,7 +295,8 @@ TFrictionAngle FrictionAngle(Real phiDeg)
     phi.Rad = Radians(phiDeg);
     phi.Sin = std::sin(phi.Rad);
     phi.Cos = std::cos(phi.Rad);
-    phi.Tan = std::tan(phi.Rad);
+    // The quotient is the tangent to within an ulp, without a second argument reduction.
+    phi.Tan = phi.Sin / phi.Cos;
     // tan(pi/4 + phi/2) = sec phi + tan phi; Nq - 1 through tan(pi/4 + phi/2) = exp(atanh(sin phi)),
     // so that a small angle keeps Nc = (Nq - 1) cot phi near its limit.
     phi.TanHalf = (1 + phi.Sin) / phi.Cos;
