@@ -3,6 +3,7 @@
 // intercepts of the zero-pressure line; X and Y are refined by a fixed-point search that starts
 // from X = 2L, Y = 2B and runs 30 steps.
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "analysis/StabilityStages.h"
@@ -40,28 +41,48 @@ struct TFourthDecimals {
     }
 };
 
+// What a step's settled pressures use again: the reciprocals of its start intercepts and the
+// footing's sides as fractions of them.
+struct TReciprocals {
+    Real PerX, PerY, AlongX, AlongY;
+};
+
+// Copies an extended value as bytes. Values that a step takes over unchanged (the start intercepts
+// from the step before, the resultant's distances) are copied so: storing an extended value from
+// the FPU costs several times a plain copy, and these copies are a fair share of a step.
+void CopyValue(Real& to, const Real& from)
+{
+    std::memcpy(&to, &from, sizeof(Real));
+}
+
 // Properties of the contact area (the pressure triangle cut by the footing) and the new intercepts;
-// `start` holds the start intercepts in ten-thousandths and becomes the new ones.
-void Step(const TStabilityData& s, TContactIteration& r, TFourthDecimals& start)
+// `start` holds the start intercepts in ten-thousandths and becomes the new ones. `distances`
+// carries the resultant's distances ux and uy, the same on every step.
+TReciprocals Step(const TStabilityData& s, const TContactIteration& distances, TContactIteration& r,
+                  TFourthDecimals& start)
 {
     const Real L = s.StabL, B = s.StabB, X = r.X, Y = r.Y;
     const Real perX = Div(1, X), perY = Div(1, Y);
+    // The footing's sides as fractions of the intercepts.
+    const Real pa = B * perY, pb = L * perX;
     // The larger of 0 and the ratio, a NaN ratio counting as 0 (MaxValid of the two).
     const Real ratioY = (Y - B) * perY, ratioX = (X - L) * perX;
     r.a = ratioY > 0 ? ratioY : 0;
     r.b = ratioX > 0 ? ratioX : 0;
     const Real a = r.a, b = r.b;
-    const Real a2 = a * a, b2 = b * b, a3 = a2 * a, b3 = b2 * b, a4 = a2 * a2, b4 = b2 * b2;
+    const Real a2 = a * a, b2 = b * b, a3 = a2 * a, b3 = b2 * b;
+    const Real less2 = 1 - b2 - a2, less3 = 1 - b3 - a3, less4 = 1 - b2 * b2 - a2 * a2;
     const Real XY = X * Y;
     constexpr Real sixth = 1.0L / 6, twelfth = 1.0L / 12, twentyFourth = 1.0L / 24;
-    r.A0 = (1 - b2 - a2) * XY / 2;
-    r.Sx = Y * XY * (1 - b3 - a3 - 3 * a2 * B * perY) * sixth;
-    r.Sy = X * XY * (1 - b3 - a3 - 3 * b2 * L * perX) * sixth;
-    r.Ixx = (1 - b4 - a4 - 2 * a2 * B * (2 * Y + B) * perY * perY) * (Y * Y) * XY * twelfth;
-    r.Iyy = (1 - b4 - a4 - 2 * b2 * L * (2 * X + L) * perX * perX) * (X * X) * XY * twelfth;
-    r.Ixy = XY * XY * (1 - b4 - a4 - 4 * b3 * L * perX - 4 * a3 * B * perY) * twentyFourth;
-    r.ux = L / 2 - std::fabs(s.Ex);
-    r.uy = B / 2 - std::fabs(s.Ey);
+    r.A0 = less2 * XY / 2;
+    r.Sx = Y * XY * (less3 - 3 * a2 * pa) * sixth;
+    r.Sy = X * XY * (less3 - 3 * b2 * pb) * sixth;
+    // B (2 Y + B) / Y^2 = pa (2 + pa), and so along x.
+    r.Ixx = (less4 - 2 * a2 * pa * (2 + pa)) * (Y * Y) * XY * twelfth;
+    r.Iyy = (less4 - 2 * b2 * pb * (2 + pb)) * (X * X) * XY * twelfth;
+    r.Ixy = XY * XY * (less4 - 4 * b3 * pb - 4 * a3 * pa) * twentyFourth;
+    CopyValue(r.ux, distances.ux);
+    CopyValue(r.uy, distances.uy);
     r.c1 = r.Ixy - r.uy * r.Sy;
     r.c2 = r.Ixy - r.ux * r.Sx;
     r.c3 = r.Ixx - r.uy * r.Sx;
@@ -75,18 +96,18 @@ void Step(const TStabilityData& s, TContactIteration& r, TFourthDecimals& start)
     r.dY = next.Y - start.Y;
     r.dX = next.X - start.X;
     start = next;
+    return {perX, perY, pb, pa};
 }
 
 // Pressures of a settled step: at the most loaded corner, a width B away along y, at the
 // opposite corner, and a length L away along x. The plane extended to a lifted corner gives a
 // negative value here; the corner pressures of the record take 0 there.
-void SettledPressures(const TStabilityData& s, TContactIteration& r)
+void SettledPressures(const TStabilityData& s, const TReciprocals& per, TContactIteration& r)
 {
-    const Real L = s.StabL, B = s.StabB;
-    r.qmax = Div(s.SumPz, r.A0 - Div(r.Sy, r.X) - Div(r.Sx, r.Y));
-    r.q0B = (1 - B / r.Y) * r.qmax;
-    r.qLB = (1 - B / r.Y - L / r.X) * r.qmax;
-    r.qL0 = (1 - L / r.X) * r.qmax;
+    r.qmax = Div(s.SumPz, r.A0 - r.Sy * per.PerX - r.Sx * per.PerY);
+    r.q0B = (1 - per.AlongY) * r.qmax;
+    r.qLB = (1 - per.AlongY - per.AlongX) * r.qmax;
+    r.qL0 = (1 - per.AlongX) * r.qmax;
 }
 
 }  // namespace
@@ -95,24 +116,28 @@ bool SearchPartialContact(TStabilityData& s)
 {
     const Real L = s.StabL, B = s.StabB;
     int settled = 0;
-    Real X = 2 * L, Y = 2 * B;
-    TFourthDecimals start = TFourthDecimals::Of(X, Y);
+    TContactIteration distances;
+    distances.ux = L / 2 - std::fabs(s.Ex);
+    distances.uy = B / 2 - std::fabs(s.Ey);
+    s.Iterations[0].X = 2 * L;
+    s.Iterations[0].Y = 2 * B;
+    TFourthDecimals start = TFourthDecimals::Of(s.Iterations[0].X, s.Iterations[0].Y);
     for (int i = 0; i < kContactSteps; ++i) {
         TContactIteration& r = s.Iterations[i];
-        r.X = X;
-        r.Y = Y;
-        Step(s, r, start);
+        if (i > 0) {
+            CopyValue(r.X, s.Iterations[i - 1].Xnew);
+            CopyValue(r.Y, s.Iterations[i - 1].Ynew);
+        }
+        const TReciprocals per = Step(s, distances, r, start);
         // A step counts only when both intercepts have settled: one intercept standing still
         // while the other moves is no solution.
         if (r.dX == 0 && r.dY == 0) {
-            SettledPressures(s, r);
+            SettledPressures(s, per, r);
             if (settled == 0)
                 settled = i + 1;
         } else {
             r.qmax = r.q0B = r.qLB = r.qL0 = NaN();
         }
-        X = r.Xnew;
-        Y = r.Ynew;
     }
     if (settled == 0)
         return false;
