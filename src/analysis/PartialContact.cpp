@@ -12,16 +12,24 @@ namespace stability {
 
 namespace {
 
+constexpr int kDigits = std::numeric_limits<Real>::digits;
+constexpr Real kIntegerStep = static_cast<Real>(1ULL << (kDigits > 64 ? 63 : kDigits - 1));
+
+// Whether adding and taking away 2^(digits-1) rounds to an integer here: not where the FPU is set to
+// a shorter precision (some platforms do so; valgrind computes in doubles). The probe is read
+// through a volatile so that the compiler, which rounds at full precision, cannot decide it.
+bool IntegerStepRounds()
+{
+    volatile Real probe = 0.75L;
+    return kDigits <= 64 && (probe + kIntegerStep) - kIntegerStep == 1;
+}
+
 // Truncation toward zero without switching the rounding mode: adding 2^(digits-1) rounds the
 // magnitude to an integer (ties to even), which is then stepped down when it rounded up.
-Real TruncTowardZero(Real v)
+Real TruncTowardZero(Real v, bool stepRounds)
 {
-    constexpr int kDigits = std::numeric_limits<Real>::digits;
-    if constexpr (kDigits > 64)
-        return std::trunc(v);
-    constexpr Real kIntegerStep = static_cast<Real>(1ULL << (kDigits > 64 ? 63 : kDigits - 1));
     const Real magnitude = std::fabs(v);
-    if (!(magnitude < kIntegerStep))
+    if (!stepRounds || !(magnitude < kIntegerStep))
         return std::trunc(v);  // already whole, or NaN
     Real whole = (magnitude + kIntegerStep) - kIntegerStep;
     if (whole > magnitude)
@@ -35,9 +43,9 @@ Real TruncTowardZero(Real v)
 struct TFourthDecimals {
     Real X = 0, Y = 0;
 
-    static TFourthDecimals Of(Real x, Real y)
+    static TFourthDecimals Of(Real x, Real y, bool stepRounds)
     {
-        return {TruncTowardZero(x * 10000), TruncTowardZero(y * 10000)};
+        return {TruncTowardZero(x * 10000, stepRounds), TruncTowardZero(y * 10000, stepRounds)};
     }
 };
 
@@ -59,7 +67,7 @@ void CopyValue(Real& to, const Real& from)
 // `start` holds the start intercepts in ten-thousandths and becomes the new ones. `distances`
 // carries the resultant's distances ux and uy, the same on every step.
 TReciprocals Step(const TStabilityData& s, const TContactIteration& distances, TContactIteration& r,
-                  TFourthDecimals& start)
+                  TFourthDecimals& start, bool stepRounds)
 {
     const Real L = s.StabL, B = s.StabB, X = r.X, Y = r.Y;
     const Real perX = Div(1, X), perY = Div(1, Y);
@@ -92,7 +100,7 @@ TReciprocals Step(const TStabilityData& s, const TContactIteration& distances, T
     const Real numerator = r.c1 * r.c2 - r.c3 * r.c4;
     r.Xnew = Div(numerator, r.c2 * r.c5 - r.c3 * r.c6);
     r.Ynew = Div(numerator, r.c1 * r.c6 - r.c4 * r.c5);
-    const TFourthDecimals next = TFourthDecimals::Of(r.Xnew, r.Ynew);
+    const TFourthDecimals next = TFourthDecimals::Of(r.Xnew, r.Ynew, stepRounds);
     r.dY = next.Y - start.Y;
     r.dX = next.X - start.X;
     start = next;
@@ -116,19 +124,20 @@ bool SearchPartialContact(TStabilityData& s)
 {
     const Real L = s.StabL, B = s.StabB;
     int settled = 0;
+    const bool stepRounds = IntegerStepRounds();
     TContactIteration distances;
     distances.ux = L / 2 - std::fabs(s.Ex);
     distances.uy = B / 2 - std::fabs(s.Ey);
     s.Iterations[0].X = 2 * L;
     s.Iterations[0].Y = 2 * B;
-    TFourthDecimals start = TFourthDecimals::Of(s.Iterations[0].X, s.Iterations[0].Y);
+    TFourthDecimals start = TFourthDecimals::Of(s.Iterations[0].X, s.Iterations[0].Y, stepRounds);
     for (int i = 0; i < kContactSteps; ++i) {
         TContactIteration& r = s.Iterations[i];
         if (i > 0) {
             CopyValue(r.X, s.Iterations[i - 1].Xnew);
             CopyValue(r.Y, s.Iterations[i - 1].Ynew);
         }
-        const TReciprocals per = Step(s, distances, r, start);
+        const TReciprocals per = Step(s, distances, r, start, stepRounds);
         // A step counts only when both intercepts have settled: one intercept standing still
         // while the other moves is no solution.
         if (r.dX == 0 && r.dY == 0) {

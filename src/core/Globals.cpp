@@ -4,13 +4,15 @@ Real RoundHalfEven(Real v)
 {
     // Below 2^63 in magnitude, adding and taking away 2^63 rounds to an integer in the extended
     // format's default mode, which is to nearest with halves to even: the rule itself, without
-    // the rounding-mode switches floor costs. Zero keeps its sign.
+    // the rounding-mode switches floor costs. Zero keeps its sign. An FPU set to a shorter
+    // precision (some platforms do so; valgrind computes in doubles) rounds to a coarser step,
+    // which the distance from v shows; the rule below then takes over.
     constexpr Real kIntegerStep = 9223372036854775808.0L;  // 2^63
     if constexpr (std::numeric_limits<Real>::digits == 64) {
-        if (v > 0 && v < kIntegerStep)
-            return (v + kIntegerStep) - kIntegerStep;
-        if (v < 0 && v > -kIntegerStep)
-            return (v - kIntegerStep) + kIntegerStep;
+        const bool small = v > -kIntegerStep && v < kIntegerStep && v != 0;
+        const Real whole = v > 0 ? (v + kIntegerStep) - kIntegerStep : (v - kIntegerStep) + kIntegerStep;
+        if (small && std::fabs(v - whole) <= 0.5L)
+            return whole;
     }
     if (!std::isfinite(v))
         return v;
