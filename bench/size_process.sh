@@ -5,7 +5,7 @@
 # the Qt libraries of the GUI build loaded into the process (LD_PRELOAD), as every run loaded them
 # when the batch tool linked the window's libraries, and the ratio of the two medians; then the
 # same for a project on which no footing passes (bench/size_nothing_passes.json, imported), the
-# sizing's worst case.
+# sizing's worst case, with its instruction count when valgrind is installed.
 set -euo pipefail
 bin="${1:-build/full}/bin"
 runs="${2:-20}"
@@ -49,7 +49,10 @@ fi
 # The worst case: every plan is ruled out, and the conclusion names the check that cannot be met.
 project="$nothing"
 read -r median mean < <(median_ms)
-# No instruction count here: valgrind computes the extended format at double precision, and the
-# proof that nothing passes then falls back to trying every plan, which the real run never does.
-printf "nothing passes, %d runs: median %.2f ms, mean %.2f ms\n" "$runs" "$median" "$mean"
+printf "nothing passes, %d runs: median %.2f ms, mean %.2f ms" "$runs" "$median" "$mean"
+if command -v valgrind >/dev/null 2>&1; then
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$bin/pelmark-calc" size "$project" 2>&1 >/dev/null |
+    awk '/Collected/ { printf ", %s instructions", $4 }' || true
+fi
+echo
 "$bin/pelmark-calc" size "$project" 2>&1 >/dev/null | sed 's/^/  /' || true
