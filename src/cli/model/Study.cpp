@@ -10,7 +10,6 @@
 #include "cli/model/JsonRecord.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
-#include "design/SquareFootingDesign.h"
 
 namespace {
 
@@ -36,14 +35,6 @@ std::string ComputeStudyCase(TPMData& work, const TPMData& base, const std::stri
         ComputeAll(work);
     } catch (const std::exception& error) {
         return error.what();
-    }
-    // The base carries the combination table written once (TStudy); a case whose isolated footing is
-    // not designed shows the rows a project opened with it would: none written.
-    if (!SquareFootingDesignApplies(work)) {
-        const TSquareFootingData unwritten;
-        work.Square.Combinations = unwritten.Combinations;
-        work.Square.CombinationTableSds = unwritten.CombinationTableSds;
-        work.Square.CombinationRowsGenerated = unwritten.CombinationRowsGenerated;
     }
     return {};
 }
