@@ -109,7 +109,7 @@ TEST(Study, EveryCaseEqualsShowOfTheSameCase)
         fs::temp_directory_path() / ("pelmark-study-" + std::to_string(::getpid()) + ".kpm");
 
     std::mt19937 rng(20261210);
-    TPMData work;
+    TWorkingRecord work = study.WorkingRecord();
     int mismatches = 0;
     for (int n = 1; n <= 2000 && mismatches < 10; ++n) {
         const std::string overrides = RandomCase(rng);
@@ -129,6 +129,64 @@ TEST(Study, EveryCaseEqualsShowOfTheSameCase)
             << overrides;
     }
     fs::remove(file);
+}
+
+// A case computed on a thread's working record, after any other case, leaves every field as a fresh
+// copy of the base computing the same case does: the restore between cases leaves out only what
+// the cycle writes on every run. The chain mixes random cases with ones that switch parts of the
+// computation off and on, a refused line and a case whose computation fails.
+TEST(Study, ACaseOnTheWorkingRecordEqualsTheCaseOnAFreshCopy)
+{
+    TPMData base = LoadBase();
+    base.ClearLogo();
+    const TStudy study(base, ResolveStudyFields({"QallVesic"}));
+    TWorkingRecord work = study.WorkingRecord();
+    const TPMData start = work.Record();  // the study's base, its table written once
+    const std::string special[] = {
+        R"({"Square": {"UseSquareReinforcement": 0}})",
+        R"({"Square": {"Fc": 0}})",
+        R"({"Square": {"Sds": 1.1, "ColumnLoads": [{"M1": 40}, {}, {}, {}, {"M1": 300, "V2": 20}]}})",
+        R"({"Square": {"ServiceOff": 5, "StrengthOff": 9}})",
+        R"({"Continuous": {"UseContinuousReinforcement": 0}})",
+        R"({"Continuous": {"UseContinuousReinforcement": 1}, "Shape": 0})",
+        R"({"Stability": {"StabL": 0}})",
+        R"({"Stability": {"PedestalCount": 0}})",
+        R"({"AllowNetBearing": 7.5})",
+        R"({"Organization": "Other", "B": 9})",
+        R"({"B": "nine"})",
+        R"({"Df": 1e300, "Units": 1, "C": -5})",
+    };
+    std::mt19937 rng(20261213);
+    int compared = 0;
+    for (int n = 0; n < 1500 && !HasFailure(); ++n) {
+        const std::string overrides = rng() % 4 == 0 ? special[rng() % std::size(special)] : RandomCase(rng);
+        TPMData fresh;
+        std::string freshError;
+        bool refused = false;
+        try {
+            freshError = ComputeStudyCase(fresh, start, overrides);
+        } catch (const EPelmarkError&) {
+            refused = true;
+        }
+        std::string error;
+        try {
+            error = ComputeStudyCaseInPlace(work.Record(), overrides);
+        } catch (const EPelmarkError&) {
+            EXPECT_TRUE(refused) << overrides;
+            work.RestoreWhole();
+            continue;
+        }
+        ASSERT_FALSE(refused) << overrides;
+        EXPECT_EQ(error, freshError) << overrides;
+        EXPECT_EQ(RecordToJson(work.Record(), error), RecordToJson(fresh, freshError))
+            << "case " << n << ": " << overrides;
+        ++compared;
+        if (error.empty())
+            work.Restore();
+        else
+            work.RestoreWhole();
+    }
+    EXPECT_GT(compared, 1000);
 }
 
 // Numeric overrides are read as the text is parsed; an "error" member (a text) sends the same
@@ -199,7 +257,7 @@ TEST(Study, TheIdOfALineIsEchoedAndSetsNothing)
     const TPMData base = LoadBase();
     const TStudy study(base,
                        ResolveStudyFields({"QallVesic", "Stability.FSSlidingX", "Square.Checks.AllPass"}));
-    TPMData work;
+    TWorkingRecord work = study.WorkingRecord();
     const TJson plain = TJson::parse(study.CaseLine(R"({"B": 7.5, "Phi": 31})", 1, work));
     for (const char* id :
          {"17", "-4", "18446744073709551615", "1.25e300", "0.1000000000000000000001",

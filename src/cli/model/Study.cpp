@@ -26,9 +26,14 @@ bool IsBlank(const std::string& line)
 std::string ComputeStudyCase(TPMData& work, const TPMData& base, const std::string& overrides,
                              std::string* id)
 {
+    work = base;
+    return ComputeStudyCaseInPlace(work, overrides, id);
+}
+
+std::string ComputeStudyCaseInPlace(TPMData& work, const std::string& overrides, std::string* id)
+{
     // Cases differ from the base in a few inputs: each thread keeps the shown values it has read.
     thread_local TShownInputsMemo shown;
-    work = base;
     InputsFromJson(work, overrides, id);
     NormalizeInputsAsShown(work, &shown);
     try {
@@ -61,7 +66,7 @@ TStudy::TStudy(const TPMData& base, std::vector<TStudyField> fields)
 
 TStudy::~TStudy() = default;
 
-std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TPMData& work) const
+std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TWorkingRecord& work) const
 {
     std::string out;
     out.reserve(OutputRoom);  // one allocation for the line
@@ -69,21 +74,26 @@ std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TPMD
     out += std::to_string(lineNumber);
     std::string error, id;
     try {
-        error = ComputeStudyCase(work, *Base, line, &id);
+        error = ComputeStudyCaseInPlace(work.Record(), line, &id);
     } catch (const std::exception& bad) {
+        work.RestoreWhole();
         if (!id.empty())
             out += ", \"id\": " + id;
         return out + ", \"error\": " + JsonQuotedText(bad.what()) + "}";
     }
     if (!id.empty())
         out += ", \"id\": " + id;
-    TCaseChecks checks(work);
+    TCaseChecks checks(work.Record());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         out += Keys[i];
         Fields[i].AppendText(checks, out);
     }
-    if (!error.empty())
+    if (!error.empty()) {
         out += ", \"error\": " + JsonQuotedText(error);
+        work.RestoreWhole();  // the cycle stopped part way: its tables too may hold a part
+    } else {
+        work.Restore();
+    }
     out += "}";
     return out;
 }
@@ -92,7 +102,7 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
                       const std::function<void(long long)>& progress) const
 {
     threads = std::max(1u, threads);
-    std::vector<TPMData> works(threads);
+    std::vector<TWorkingRecord> works(threads, WorkingRecord());
     std::vector<std::pair<long long, std::string>> cases;
     std::vector<std::string> lines;
     long long lineNumber = 0, done = 0;
@@ -109,7 +119,7 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
             break;
         lines.assign(cases.size(), {});
         std::atomic<std::size_t> next{0};
-        auto work = [&](TPMData& record) {
+        auto work = [&](TWorkingRecord& record) {
             for (std::size_t first; (first = next.fetch_add(kCasesPerClaim)) < cases.size();)
                 for (std::size_t i = first; i < std::min(first + kCasesPerClaim, cases.size()); ++i)
                     lines[i] = CaseLine(cases[i].second, cases[i].first, record);
