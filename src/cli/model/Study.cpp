@@ -8,6 +8,7 @@
 
 #include "analysis/ComputeAll.h"
 #include "cli/model/JsonRecord.h"
+#include "cli/model/NumberTextMemo.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
 
@@ -83,10 +84,15 @@ std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TWor
     }
     if (!id.empty())
         out += ", \"id\": " + id;
+    // Results the case's inputs do not reach repeat the text the thread wrote before.
+    thread_local TNumberTextMemo numbers;
     TCaseChecks checks(work.Record());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         out += Keys[i];
-        Fields[i].AppendText(checks, out);
+        if (Fields[i].Number != nullptr)
+            numbers.Append(out, i, work.Record(), *Fields[i].Number);
+        else
+            Fields[i].AppendText(checks, out);
     }
     if (!error.empty()) {
         out += ", \"error\": " + JsonQuotedText(error);
