@@ -1,5 +1,6 @@
 // The compute-all cycle: bearing capacity, the linked allowable net bearing capacity, the
-// stability analysis, then the square and the continuous footing designs when switched on.
+// stability analysis, then the square and the continuous footing designs when switched on. The
+// combination rows belong to the square design's run: without it they hold nothing.
 #include "analysis/ComputeAll.h"
 
 #include <exception>
@@ -8,6 +9,7 @@
 #include "analysis/StabilityAnalysis.h"
 #include "core/PMClasses.h"
 #include "design/ContinuousFootingDesign.h"
+#include "design/SquareFootingCombinations.h"
 #include "design/SquareFootingDesign.h"
 
 // The allowable net bearing capacity follows the computed allowable pressure while it is unset
@@ -33,9 +35,10 @@ void ComputeAll(TPMData& record)
 {
     ComputeBearing(record, AllowNetBearingIsLinked(record));
     StabilityAnalysis(record);
-    if (record.Square.UseSquareReinforcement != 0 &&
-        record.Square.FootingDim1 * record.Square.FootingDim2 * record.Square.Fy * record.Square.Fc != 0)
+    if (SquareFootingDesignApplies(record))
         SquareFootingDesign(record);
+    else
+        ClearCombinationTable(record.Square);  // the other results of an earlier design stay
     if (record.Continuous.UseContinuousReinforcement != 0) {
         try {
             ContinuousFootingDesign(record);

@@ -331,3 +331,19 @@ void SquareFootingCombinations(TPMData& record)
     q.VuPunch = punch.Value;
     q.PunchCombination = punch.Slot;
 }
+
+void ClearCombinationTable(TSquareFootingData& q)
+{
+    // A run of the design names every row: a table with no name and no markers holds nothing yet.
+    const bool written =
+        !q.Combinations[0].Name.empty() || q.CombinationRowsGenerated != 0 || !IsNaN(q.CombinationTableSds);
+    if (written)
+        q.Combinations.fill(TCombinationResult{});
+    q.CombinationTableSds = NaN();
+    q.CombinationRowsGenerated = 0;
+    for (std::int32_t* governing :
+         {&q.QServiceCombination, &q.Mu1Combination, &q.Mu2Combination, &q.Vu1Combination, &q.Vu2Combination,
+          &q.PunchCombination, &q.BearingCombination, &q.BearingRatioCombinationMeyerhof,
+          &q.BearingRatioCombinationHansen, &q.BearingRatioCombinationVesic, &q.BearingRatioCombinationEC7})
+        *governing = -1;
+}

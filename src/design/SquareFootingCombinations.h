@@ -7,6 +7,7 @@
 #include "design/LoadCombinations.h"
 
 class TPMData;
+struct TSquareFootingData;
 
 // Soil pressure under one service combination: the column loads plus the footing's weight (taken with
 // the dead load's factor), moments at the base M + V T. The soil above the footing is not added: the
@@ -46,3 +47,8 @@ TMomentTransfer MomentTransfer(Real b1, Real b2, Real d, Real msc, bool si);
 // Writes every combination row of the record (Square.Combinations) and the governing rows; the
 // design's section results (EffDepth1/2, Rho1/2 and the strengths) must be written first.
 void SquareFootingCombinations(TPMData& record);
+
+// Leaves the combination rows and the governing rows as a record that was never designed holds
+// them: nothing written. The compute-all cycle calls it whenever the design does not run, so that
+// rows of an earlier design do not outlive it.
+void ClearCombinationTable(TSquareFootingData& q);

@@ -1,6 +1,8 @@
 // Studies through the library: every case as `show` computes it, bad lines, threads.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -109,7 +111,7 @@ TEST(Study, EveryCaseEqualsShowOfTheSameCase)
         fs::temp_directory_path() / ("pelmark-study-" + std::to_string(::getpid()) + ".kpm");
 
     std::mt19937 rng(20261210);
-    TPMData work;
+    TWorkingRecord work = study.WorkingRecord();
     int mismatches = 0;
     for (int n = 1; n <= 2000 && mismatches < 10; ++n) {
         const std::string overrides = RandomCase(rng);
@@ -129,6 +131,144 @@ TEST(Study, EveryCaseEqualsShowOfTheSameCase)
             << overrides;
     }
     fs::remove(file);
+}
+
+// A case computed on a thread's working record, after any other case, leaves every field as a fresh
+// copy of the base computing the same case does: the restore between cases leaves out only what
+// the cycle writes on every run. The chain mixes random cases with ones that switch parts of the
+// computation off and on, a refused line and a case whose computation fails.
+TEST(Study, ACaseOnTheWorkingRecordEqualsTheCaseOnAFreshCopy)
+{
+    TPMData base = LoadBase();
+    base.ClearLogo();
+    const TStudy study(base, ResolveStudyFields({"QallVesic"}));
+    TWorkingRecord work = study.WorkingRecord();
+    const TPMData start = work.Record();  // the study's base, its table written once
+    const std::string special[] = {
+        R"({"Square": {"UseSquareReinforcement": 0}})",
+        R"({"Square": {"Fc": 0}})",
+        R"({"Square": {"Sds": 1.1, "ColumnLoads": [{"M1": 40}, {}, {}, {}, {"M1": 300, "V2": 20}]}})",
+        R"({"Square": {"ServiceOff": 5, "StrengthOff": 9}})",
+        R"({"Continuous": {"UseContinuousReinforcement": 0}})",
+        R"({"Continuous": {"UseContinuousReinforcement": 1}, "Shape": 0})",
+        R"({"Stability": {"StabL": 0}})",
+        R"({"Stability": {"PedestalCount": 0}})",
+        R"({"AllowNetBearing": 7.5})",
+        R"({"Organization": "Other", "B": 9})",
+        R"({"B": "nine"})",
+        R"({"Df": 1e300, "Units": 1, "C": -5})",
+    };
+    std::mt19937 rng(20261213);
+    int compared = 0;
+    for (int n = 0; n < 1500 && !HasFailure(); ++n) {
+        const std::string overrides = rng() % 4 == 0 ? special[rng() % std::size(special)] : RandomCase(rng);
+        TPMData fresh;
+        std::string freshError;
+        bool refused = false;
+        try {
+            freshError = ComputeStudyCase(fresh, start, overrides);
+        } catch (const EPelmarkError&) {
+            refused = true;
+        }
+        std::string error;
+        try {
+            error = ComputeStudyCaseInPlace(work.Record(), overrides);
+        } catch (const EPelmarkError&) {
+            EXPECT_TRUE(refused) << overrides;
+            work.RestoreWhole();
+            continue;
+        }
+        ASSERT_FALSE(refused) << overrides;
+        EXPECT_EQ(error, freshError) << overrides;
+        EXPECT_EQ(RecordToJson(work.Record(), error), RecordToJson(fresh, freshError))
+            << "case " << n << ": " << overrides;
+        ++compared;
+        if (error.empty())
+            work.Restore();
+        else
+            work.RestoreWhole();
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+// The line of a case written from a fresh copy of the base, field by field, in the study's format:
+// numbers as std::to_chars writes them (the shortest text that reads back as the value), integers
+// in decimal, not-finite values as null, verdicts by the model's checks of the record.
+std::string ReferenceLine(const TPMData& base, const std::vector<std::string>& names,
+                          const std::string& overrides, long long lineNumber)
+{
+    std::string line = "{\"line\": " + std::to_string(lineNumber), id, error;
+    TPMData record;
+    try {
+        error = ComputeStudyCase(record, base, overrides, &id);
+    } catch (const EPelmarkError& refused) {
+        return line + (id.empty() ? "" : ", \"id\": " + id) +
+               ", \"error\": " + JsonQuotedText(refused.what()) + "}";
+    }
+    if (!id.empty())
+        line += ", \"id\": " + id;
+    for (const std::string& name : names) {
+        line += ", " + JsonQuotedText(name) + ": ";
+        const TRecordField* field = FindRecordField(name);
+        if (field == nullptr) {
+            line += ResolveStudyField(name).Text(record);
+            continue;
+        }
+        const long double value = FieldValue(record, *field);
+        if (field->Type == TFieldType::Int32 || field->Type == TFieldType::Byte) {
+            line += std::to_string(static_cast<long long>(value));
+        } else if (!std::isfinite(value)) {
+            line += "null";
+        } else {
+            char text[64];
+            line.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+        }
+    }
+    if (!error.empty())
+        line += ", \"error\": " + JsonQuotedText(error);
+    return line + "}";
+}
+
+// Every line of a study, byte for byte, is the line written from a fresh copy of the base: the
+// working records, the copied number texts and the threads change nothing in what is written.
+TEST(Study, EveryLineIsTheLineOfTheCaseOnAFreshCopy)
+{
+    TPMData base = LoadBase();
+    base.ClearLogo();
+    std::vector<std::string> names = DefaultStudyFieldNames();
+    for (const char* extra : {"Units", "Square.QServiceCombination", "Square.Combinations[2].QMax",
+                              "Square.Combinations[20].Pu", "Stability.Iterations[3].X", "Date"})
+        names.push_back(extra);
+    const TStudy study(base, ResolveStudyFields(names));
+    const std::string special[] = {
+        R"({"Square": {"UseSquareReinforcement": 0}, "id": 4})",
+        R"({"Square": {"Sds": 1.1, "ColumnLoads": [{}, {}, {}, {}, {"M1": 300, "V2": 20}]}})",
+        R"({"Continuous": {"UseContinuousReinforcement": 0}})",
+        R"({"Stability": {"StabL": 0}, "id": "s"})",
+        R"({"B": "nine", "id": [1]})",
+        R"({"Df": 1e300, "Units": 1, "C": -5})",
+    };
+    std::mt19937 rng(1213);
+    std::vector<std::string> cases;
+    std::string input;
+    for (int n = 0; n < 3000; ++n) {
+        cases.push_back(rng() % 8 == 0 ? special[rng() % std::size(special)] : RandomCase(rng));
+        input += cases.back() + "\n";
+    }
+    std::istringstream in(input);
+    std::ostringstream out;
+    ASSERT_EQ(study.Run(in, out, 2), 3000);
+    std::istringstream written(out.str());
+    std::string line;
+    int mismatches = 0;
+    for (std::size_t i = 0; i < cases.size() && mismatches < 5; ++i) {
+        ASSERT_TRUE(std::getline(written, line));
+        const std::string expected = ReferenceLine(base, names, cases[i], static_cast<long long>(i) + 1);
+        if (line != expected) {
+            ++mismatches;
+            ADD_FAILURE() << "case " << cases[i] << "\nstudy:     " << line << "\nreference: " << expected;
+        }
+    }
 }
 
 // Numeric overrides are read as the text is parsed; an "error" member (a text) sends the same
@@ -199,7 +339,7 @@ TEST(Study, TheIdOfALineIsEchoedAndSetsNothing)
     const TPMData base = LoadBase();
     const TStudy study(base,
                        ResolveStudyFields({"QallVesic", "Stability.FSSlidingX", "Square.Checks.AllPass"}));
-    TPMData work;
+    TWorkingRecord work = study.WorkingRecord();
     const TJson plain = TJson::parse(study.CaseLine(R"({"B": 7.5, "Phi": 31})", 1, work));
     for (const char* id :
          {"17", "-4", "18446744073709551615", "1.25e300", "0.1000000000000000000001",

@@ -5,8 +5,10 @@
 #include <random>
 #include <string>
 
+#include "SquareFootingTestRecord.h"
 #include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
+#include "support/RecordDump.h"
 
 namespace {
 
@@ -51,6 +53,77 @@ TEST(ComputeAll, AllowNetBearingFollowsTheComputedPressureUntilTheUserSetsAnothe
         r.C = step.Cohesion;
         ComputeAll(r);
         EXPECT_NEAR(static_cast<double>(r.AllowNetBearing), step.After, 5e-8);
+    }
+}
+
+namespace {
+
+// The combination rows and governing rows of two records differ nowhere (NaN equals NaN).
+void ExpectSameCombinationRows(const TPMData& actual, const TPMData& expected)
+{
+    const TSquareFootingData &a = actual.Square, &e = expected.Square;
+    for (int i = 0; i < kCombinationRows; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        EXPECT_EQ(a.Combinations[i].Name, e.Combinations[i].Name);
+        EXPECT_EQ(a.Combinations[i].Active, e.Combinations[i].Active);
+        EXPECT_EQ(a.Combinations[i].Strength, e.Combinations[i].Strength);
+        EXPECT_EQ(a.Combinations[i].LiftedCorners, e.Combinations[i].LiftedCorners);
+        for (int m = 0; m < kCombinationBearingMethods; ++m)
+            EXPECT_EQ(a.Combinations[i].Bearing[m].Method, e.Combinations[i].Bearing[m].Method);
+    }
+    const TFieldDump da = DumpRealFields(actual), de = DumpRealFields(expected);
+    ASSERT_EQ(da.size(), de.size());
+    for (std::size_t i = 0; i < da.size(); ++i)
+        if (da[i].first.rfind("Square.Combinations", 0) == 0) {
+            const bool same = da[i].second == de[i].second || (IsNaN(da[i].second) && IsNaN(de[i].second));
+            EXPECT_TRUE(same) << da[i].first << ": " << static_cast<double>(da[i].second) << " against "
+                              << static_cast<double>(de[i].second);
+        }
+    for (auto governing :
+         {&TSquareFootingData::QServiceCombination, &TSquareFootingData::Mu1Combination,
+          &TSquareFootingData::Mu2Combination, &TSquareFootingData::Vu1Combination,
+          &TSquareFootingData::Vu2Combination, &TSquareFootingData::PunchCombination,
+          &TSquareFootingData::BearingCombination, &TSquareFootingData::BearingRatioCombinationMeyerhof,
+          &TSquareFootingData::BearingRatioCombinationHansen,
+          &TSquareFootingData::BearingRatioCombinationVesic, &TSquareFootingData::BearingRatioCombinationEC7})
+        EXPECT_EQ(a.*governing, e.*governing);
+}
+
+}  // namespace
+
+// A cycle without the square design leaves the combination rows as a project that never had the
+// design on holds them, whichever way the design is switched off; switched on again, the rows are
+// those of a first run.
+TEST(ComputeAll, CombinationRowsOfAnEarlierSquareDesignDoNotOutliveIt)
+{
+    const struct {
+        const char* What;
+        void (*Switch)(TSquareFootingData&, bool on);
+    } ways[] = {
+        {"ticked", [](TSquareFootingData& q, bool on) { q.UseSquareReinforcement = on ? 1 : 0; }},
+        {"concrete strength", [](TSquareFootingData& q, bool on) { q.Fc = on ? 4 : 0; }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.What);
+        TPMData firstRun = ExampleRecord();
+        ApplySquareFooting(firstRun, kEnglishSquareFooting);
+        firstRun.Square.ColumnLoads[ltWind].M1 = 300;
+        TPMData neverOn = firstRun, designed = firstRun;
+        way.Switch(neverOn.Square, false);
+        ComputeAll(neverOn);
+        ComputeAll(firstRun);
+
+        ComputeAll(designed);
+        ASSERT_TRUE(designed.Square.Combinations[0].Active);  // 1.4D
+        ASSERT_GE(designed.Square.QServiceCombination, 0);
+        way.Switch(designed.Square, false);
+        ComputeAll(designed);
+        ExpectSameCombinationRows(designed, neverOn);
+        EXPECT_EQ(designed.Square.Combinations[0].Name, "");
+
+        way.Switch(designed.Square, true);
+        ComputeAll(designed);
+        ExpectSameCombinationRows(designed, firstRun);
     }
 }
 

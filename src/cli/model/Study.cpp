@@ -8,9 +8,9 @@
 
 #include "analysis/ComputeAll.h"
 #include "cli/model/JsonRecord.h"
+#include "cli/model/NumberTextMemo.h"
 #include "core/InputCatalogue.h"
 #include "core/PMClasses.h"
-#include "design/SquareFootingDesign.h"
 
 namespace {
 
@@ -27,23 +27,20 @@ bool IsBlank(const std::string& line)
 std::string ComputeStudyCase(TPMData& work, const TPMData& base, const std::string& overrides,
                              std::string* id)
 {
+    work = base;
+    return ComputeStudyCaseInPlace(work, overrides, id);
+}
+
+std::string ComputeStudyCaseInPlace(TPMData& work, const std::string& overrides, std::string* id)
+{
     // Cases differ from the base in a few inputs: each thread keeps the shown values it has read.
     thread_local TShownInputsMemo shown;
-    work = base;
     InputsFromJson(work, overrides, id);
     NormalizeInputsAsShown(work, &shown);
     try {
         ComputeAll(work);
     } catch (const std::exception& error) {
         return error.what();
-    }
-    // The base carries the combination table written once (TStudy); a case whose isolated footing is
-    // not designed shows the rows a project opened with it would: none written.
-    if (!SquareFootingDesignApplies(work)) {
-        const TSquareFootingData unwritten;
-        work.Square.Combinations = unwritten.Combinations;
-        work.Square.CombinationTableSds = unwritten.CombinationTableSds;
-        work.Square.CombinationRowsGenerated = unwritten.CombinationRowsGenerated;
     }
     return {};
 }
@@ -70,7 +67,7 @@ TStudy::TStudy(const TPMData& base, std::vector<TStudyField> fields)
 
 TStudy::~TStudy() = default;
 
-std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TPMData& work) const
+std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TWorkingRecord& work) const
 {
     std::string out;
     out.reserve(OutputRoom);  // one allocation for the line
@@ -78,21 +75,31 @@ std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TPMD
     out += std::to_string(lineNumber);
     std::string error, id;
     try {
-        error = ComputeStudyCase(work, *Base, line, &id);
+        error = ComputeStudyCaseInPlace(work.Record(), line, &id);
     } catch (const std::exception& bad) {
+        work.RestoreWhole();
         if (!id.empty())
             out += ", \"id\": " + id;
         return out + ", \"error\": " + JsonQuotedText(bad.what()) + "}";
     }
     if (!id.empty())
         out += ", \"id\": " + id;
-    TCaseChecks checks(work);
+    // Results the case's inputs do not reach repeat the text the thread wrote before.
+    thread_local TNumberTextMemo numbers;
+    TCaseChecks checks(work.Record());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         out += Keys[i];
-        Fields[i].AppendText(checks, out);
+        if (Fields[i].Number != nullptr)
+            numbers.Append(out, i, work.Record(), *Fields[i].Number);
+        else
+            Fields[i].AppendText(checks, out);
     }
-    if (!error.empty())
+    if (!error.empty()) {
         out += ", \"error\": " + JsonQuotedText(error);
+        work.RestoreWhole();  // the cycle stopped part way: its tables too may hold a part
+    } else {
+        work.Restore();
+    }
     out += "}";
     return out;
 }
@@ -101,7 +108,7 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
                       const std::function<void(long long)>& progress) const
 {
     threads = std::max(1u, threads);
-    std::vector<TPMData> works(threads);
+    std::vector<TWorkingRecord> works(threads, WorkingRecord());
     std::vector<std::pair<long long, std::string>> cases;
     std::vector<std::string> lines;
     long long lineNumber = 0, done = 0;
@@ -118,7 +125,7 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
             break;
         lines.assign(cases.size(), {});
         std::atomic<std::size_t> next{0};
-        auto work = [&](TPMData& record) {
+        auto work = [&](TWorkingRecord& record) {
             for (std::size_t first; (first = next.fetch_add(kCasesPerClaim)) < cases.size();)
                 for (std::size_t i = first; i < std::min(first + kCasesPerClaim, cases.size()); ++i)
                     lines[i] = CaseLine(cases[i].second, cases[i].first, record);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/model/StudyFields.h"
+#include "cli/model/WorkingRecord.h"
 
 class TPMData;
 
@@ -22,8 +23,11 @@ class TStudy {
     // "error"}. The "id" member of the input line, any JSON value, is echoed (compact) so that the
     // outputs of several processes can be joined to their inputs. A line that is not a JSON object
     // of known input fields gets only an error naming the field (and its id when one was read).
-    // `work` is a record the call may overwrite.
-    std::string CaseLine(const std::string& line, long long lineNumber, TPMData& work) const;
+    // `work` is a working record of this study (WorkingRecord), left holding the base again.
+    std::string CaseLine(const std::string& line, long long lineNumber, TWorkingRecord& work) const;
+
+    // A record for the cases of one thread.
+    TWorkingRecord WorkingRecord() const { return TWorkingRecord(*Base); }
 
     // Reads every line of `in` and writes one line for each non-blank line, in input order, on
     // `threads` threads. `progress` hears the number of cases done after each batch.
@@ -32,7 +36,7 @@ class TStudy {
                   const std::function<void(long long)>& progress = {}) const;
 
   private:
-    std::unique_ptr<TPMData> Base;  // without its logo, which no result depends on: copied for every case
+    std::unique_ptr<TPMData> Base;  // without its logo, which no result depends on
     std::vector<TStudyField> Fields;
     std::vector<std::string> Keys;  // ", \"name\": " of each field
     std::size_t OutputRoom = 64;    // the room an output line usually takes
@@ -44,3 +48,5 @@ class TStudy {
 // the case's identifier, not an input: its JSON text goes there.
 std::string ComputeStudyCase(TPMData& work, const TPMData& base, const std::string& overrides,
                              std::string* id = nullptr);
+// The same on a record that holds the base already.
+std::string ComputeStudyCaseInPlace(TPMData& work, const std::string& overrides, std::string* id = nullptr);

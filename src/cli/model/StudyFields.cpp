@@ -243,10 +243,9 @@ TStudyField ResolveStudyField(const std::string& name)
                         out += !pass ? "null" : *pass ? "true" : "false";
                     }};
         }
-    if (const TRecordField* field = FindRecordField(name)) {
-        const TRecordField copy = *field;
-        return {name, [copy](TCaseChecks& c, std::string& out) { AppendFieldText(out, c.Record, copy); }};
-    }
+    if (const TRecordField* field = FindRecordField(name))
+        return {name, [field](TCaseChecks& c, std::string& out) { AppendFieldText(out, c.Record, *field); },
+                field};
     throw EPelmarkError("unknown field \"" + name + "\"");
 }
 

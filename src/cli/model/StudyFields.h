@@ -12,6 +12,7 @@
 #include "design/SquareFootingChecks.h"
 
 class TPMData;
+struct TRecordField;
 
 // The checks of one computed case, each set computed when a field first asks for it: every verdict
 // of the case reads the same computation.
@@ -33,6 +34,7 @@ class TCaseChecks {
 struct TStudyField {
     std::string Name;
     std::function<void(TCaseChecks&, std::string&)> AppendText;  // appends the JSON text of the value
+    const TRecordField* Number = nullptr;                        // the record field, when it is one
 
     std::string Text(const TPMData& record) const;  // the JSON text alone
 };

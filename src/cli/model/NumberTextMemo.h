@@ -1,0 +1,30 @@
+// The text each numeric field of a study wrote last on a thread: a study varies a few inputs, so the
+// results those inputs do not reach repeat from case to case, and their text is copied rather than
+// written again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/ShortestNumber.h"
+
+class TPMData;
+struct TRecordField;
+
+class TNumberTextMemo {
+  public:
+    // Appends what AppendFieldText appends; `slot` is the field's place in the selection. The text
+    // of a value depends on its bits alone, so a slot shared by another selection only misses.
+    void Append(std::string& out, std::size_t slot, const TPMData& record, const TRecordField& field);
+
+  private:
+    struct TEntry {
+        unsigned char Bits[10];  // the value as the record holds it: 10 bytes a Real, 8 a double
+        std::uint8_t Size = 0;   // 0: nothing written yet
+        std::uint8_t Length = 0;
+        char Text[kShortestTextRoom];
+    };
+    std::vector<TEntry> Entries;
+};
