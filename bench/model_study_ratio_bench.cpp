@@ -1,8 +1,13 @@
 // A study case against the compute-all cycle of the same case, in one run: the cases of the study
 // benchmark with the default fields on one thread, then the cycle alone on the records those cases
-// give. Thread CPU time, since the machine may be shared; the ratio is what the study adds.
+// give. The study keeps its record in the cache from case to case, as the window and the batch tool
+// keep theirs, so the ratio is taken against the cycle on a record in the cache: each record is
+// computed once untimed, then once timed. The cycle over the thousand records one after the other,
+// which reads each from memory, is printed beside it. Thread CPU time, since the machine may be
+// shared, except for the single hot cycles, whose clock must cost next to nothing.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <ctime>
 #include <random>
 #include <sstream>
@@ -70,7 +75,15 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
     for (std::size_t i = 0; i < lines.size(); ++i)
         ComputeStudyCase(records[i], base, lines[i]);
 
-    double studySeconds = 0, computeSeconds = 0;
+    const auto computeCase = [](TPMData& record) {
+        try {
+            ComputeAll(record);
+        } catch (const std::exception&) {
+            // a case whose computation fails costs what it cost
+        }
+        benchmark::DoNotOptimize(record.Stability.QGross);
+    };
+    double studySeconds = 0, computeSeconds = 0, hotSeconds = 0;
     for (auto _ : state) {
         std::istringstream in(input);
         TDiscardingBuffer sink;
@@ -78,21 +91,22 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
         const double start = ThreadSeconds();
         benchmark::DoNotOptimize(study.Run(in, out, 1));
         const double middle = ThreadSeconds();
-        for (TPMData& record : records) {
-            try {
-                ComputeAll(record);
-            } catch (const std::exception&) {
-                // a case whose computation fails costs what it cost
-            }
-            benchmark::DoNotOptimize(record.Stability.QGross);
-        }
+        for (TPMData& record : records)
+            computeCase(record);
         computeSeconds += ThreadSeconds() - middle;
         studySeconds += middle - start;
+        for (TPMData& record : records) {
+            computeCase(record);  // brings the record into the cache
+            const auto hotStart = std::chrono::steady_clock::now();
+            computeCase(record);
+            hotSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - hotStart).count();
+        }
     }
     const double cases = static_cast<double>(kCases) * static_cast<double>(state.iterations());
     state.counters["study us/case"] = 1e6 * studySeconds / cases;
-    state.counters["compute-all us/case"] = 1e6 * computeSeconds / cases;
-    state.counters["ratio"] = studySeconds / computeSeconds;
+    state.counters["compute-all us/case"] = 1e6 * hotSeconds / cases;
+    state.counters["compute-all from memory us/case"] = 1e6 * computeSeconds / cases;
+    state.counters["ratio"] = studySeconds / hotSeconds;
 }
 BENCHMARK(BM_StudyCaseAgainstComputeAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 
