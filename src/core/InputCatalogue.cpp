@@ -236,13 +236,15 @@ const std::vector<TPedestalInput>& PedestalInputs()
     return inputs;
 }
 
-TBounds ExplicitBounds(const TInputField& input, const TPMData& data)
+namespace {
+
+TBounds RuleBounds(TBoundsRule rule, const TPMData& data)
 {
-    if (input.Rule == TBoundsRule::Table)
+    if (rule == TBoundsRule::Table)
         return {};
     const double minimum = static_cast<double>(data.UnitValue(0.3, 1.0));
     const double f = data.Units == usSI ? 1000.0 : 12.0;
-    switch (input.Rule) {
+    switch (rule) {
     case TBoundsRule::FootingPlan:
         return {minimum, data.Shape == shSquare ? 150.0 : 50.0};
     case TBoundsRule::FootingDepth:
@@ -258,27 +260,46 @@ TBounds ExplicitBounds(const TInputField& input, const TPMData& data)
     return {};
 }
 
-namespace {
-// The bytes that hold a Real's value; an x87 extended value is padded beyond its 10 bytes.
-constexpr std::size_t kRealValueBytes = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
 }  // namespace
 
-Real TShownInputsMemo::Shown(std::size_t input, Real value, int shownTag, int tag, const TBounds& bounds,
-                             const TInputLimitsTable& limits)
+TBounds ExplicitBounds(const TInputField& input, const TPMData& data)
+{
+    return RuleBounds(input.Rule, data);
+}
+
+Real TShownInputsMemo::ShowAgain(std::size_t input, const Real& value, const TBounds& bounds,
+                                 const TInputLimitsTable& limits)
 {
     if (input >= Entries_.size())
         Entries_.resize(input + 1);
     TEntry& e = Entries_[input];
-    // The same bits of the value (the sign of zero and a NaN's payload included): cheaper than x87
-    // comparisons and NaN tests, and never takes two different values for one.
-    const bool sameValue = std::memcmp(&e.Value, &value, kRealValueBytes) == 0;
-    if (!(e.Valid && sameValue && e.ShownTag == shownTag && e.Bounds.Minimum == bounds.Minimum &&
-          e.Bounds.Maximum == bounds.Maximum && e.Limits == &limits)) {
-        e = {true,   value,   shownTag,
-             bounds, &limits, ShowAndReadInput(value, shownTag, tag, bounds.Minimum, bounds.Maximum, limits)};
-    }
+    const int tag = InputCatalogue()[input].Tag;
+    std::memcpy(e.Value, &value, kValueBytes);
+    e.Bounds = bounds;
+    e.Limits = &limits;
+    e.Shown = ShowAndReadInput(value, tag, tag, bounds.Minimum, bounds.Maximum, limits);
     return e.Shown;
 }
+
+namespace {
+
+// Where each input of the catalogue lies within a record: the normalization of many records walks
+// the catalogue by offset rather than through each input's accessor.
+const std::vector<std::size_t>& InputOffsets()
+{
+    static const std::vector<std::size_t> offsets = [] {
+        TPMData prototype;
+        const char* start = reinterpret_cast<const char*>(&prototype);
+        std::vector<std::size_t> o;
+        for (const TInputField& input : InputCatalogue())
+            o.push_back(
+                static_cast<std::size_t>(reinterpret_cast<const char*>(&input.Field(prototype)) - start));
+        return o;
+    }();
+    return offsets;
+}
+
+}  // namespace
 
 void NormalizeInputsAsShown(TPMData& data, TShownInputsMemo* memo)
 {
@@ -286,12 +307,29 @@ void NormalizeInputsAsShown(TPMData& data, TShownInputsMemo* memo)
     const TInputLimitsTable& limits = InputLimitsOf(data.Units);
     ApplyInputRules(data);
     const std::vector<TInputField>& catalogue = InputCatalogue();
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        const TInputField& input = catalogue[i];
-        Real& field = input.Field(data);
-        const TBounds bounds = ExplicitBounds(input, data);
-        field = memo ? memo->Shown(i, field, input.Tag, input.Tag, bounds, limits)
-                     : ShowAndReadInput(field, input.Tag, input.Tag, bounds.Minimum, bounds.Maximum, limits);
+    if (memo) {
+        // The bounds of the plan and depth rules once, not once an input: they follow the units and
+        // the shape alone, which no input of the catalogue changes. The shrinkage spacing's follow
+        // inputs read before it, so they are taken when it comes.
+        const TBounds plan = RuleBounds(TBoundsRule::FootingPlan, data);
+        const TBounds depth = RuleBounds(TBoundsRule::FootingDepth, data);
+        const std::vector<std::size_t>& offsets = InputOffsets();
+        char* start = reinterpret_cast<char*>(&data);
+        for (std::size_t i = 0; i < catalogue.size(); ++i) {
+            Real& field = *reinterpret_cast<Real*>(start + offsets[i]);
+            const TBoundsRule rule = catalogue[i].Rule;
+            const TBounds bounds = rule == TBoundsRule::Table          ? TBounds{}
+                                   : rule == TBoundsRule::FootingPlan  ? plan
+                                   : rule == TBoundsRule::FootingDepth ? depth
+                                                                       : RuleBounds(rule, data);
+            field = memo->Shown(i, field, bounds, limits);
+        }
+    } else {
+        for (const TInputField& input : catalogue) {
+            Real& field = input.Field(data);
+            const TBounds bounds = ExplicitBounds(input, data);
+            field = ShowAndReadInput(field, input.Tag, input.Tag, bounds.Minimum, bounds.Maximum, limits);
+        }
     }
     // The rules again, now from the inputs as read: the length follows the width as shown.
     ApplyInputRules(data);

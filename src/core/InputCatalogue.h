@@ -3,6 +3,7 @@
 // state the window shows (clamped and rounded to their displayed decimals).
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,24 +70,38 @@ struct TBounds {
 // The explicit bounds of a field in the record's present state (both 0 for table-bounded fields).
 TBounds ExplicitBounds(const TInputField& input, const TPMData& data);
 
-// The shown value of each input of the catalogue for the last value, tag, bounds and table it was
-// shown with: a caller that puts many records into the shown state, records that differ in a few
-// inputs, formats only those. One memo serves one thread.
+// The shown value of each input of the catalogue for the last value, bounds and table it was shown
+// with: a caller that puts many records into the shown state, records that differ in a few inputs,
+// formats only those. One memo serves one thread.
 class TShownInputsMemo {
   public:
-    Real Shown(std::size_t input, Real value, int shownTag, int tag, const TBounds& bounds,
-               const TInputLimitsTable& limits);
+    // The shown value of catalogue input `input` (shown and read with its own tag).
+    Real Shown(std::size_t input, const Real& value, const TBounds& bounds, const TInputLimitsTable& limits)
+    {
+        if (input < Entries_.size()) {
+            const TEntry& e = Entries_[input];
+            // The same bits of the value (the sign of zero and a NaN's payload included): cheaper
+            // than x87 comparisons and NaN tests, and never takes two different values for one.
+            if (e.Limits == &limits && std::memcmp(e.Value, &value, kValueBytes) == 0 &&
+                e.Bounds.Minimum == bounds.Minimum && e.Bounds.Maximum == bounds.Maximum)
+                return e.Shown;
+        }
+        return ShowAgain(input, value, bounds, limits);
+    }
 
   private:
+    // The bytes that hold a Real's value; an x87 extended value is padded beyond its 10 bytes.
+    static constexpr std::size_t kValueBytes = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
     struct TEntry {
-        bool Valid = false;
-        Real Value = 0;
-        int ShownTag = 0;
+        unsigned char Value[sizeof(Real)] = {};  // the bits of the value last shown
         TBounds Bounds;
-        const TInputLimitsTable* Limits = nullptr;
+        const TInputLimitsTable* Limits = nullptr;  // none: nothing shown yet
         Real Shown = 0;
     };
     std::vector<TEntry> Entries_;
+
+    Real ShowAgain(std::size_t input, const Real& value, const TBounds& bounds,
+                   const TInputLimitsTable& limits);
 };
 
 // Shows every input and reads it back, as the window does after opening a project:
