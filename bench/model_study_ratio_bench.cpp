@@ -1,13 +1,12 @@
 // A study case against the compute-all cycle of the same case, in one run: the cases of the study
 // benchmark with the default fields on one thread, then the cycle alone on the records those cases
 // give. The study keeps its record in the cache from case to case, as the window and the batch tool
-// keep theirs, so the ratio is taken against the cycle on a record in the cache: each record is
-// computed once untimed, then once timed. The cycle over the thousand records one after the other,
-// which reads each from memory, is printed beside it. Thread CPU time, since the machine may be
-// shared, except for the single hot cycles, whose clock must cost next to nothing.
+// keep theirs, so the ratio is taken against the cycle on a record in the cache: the records
+// computed twice in a row cost one cycle from memory and one in the cache each. The cycle over the
+// thousand records one after the other, which reads each from memory, is printed beside it. Thread
+// CPU time, since the machine may be shared.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <ctime>
 #include <random>
 #include <sstream>
@@ -95,12 +94,15 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
             computeCase(record);
         computeSeconds += ThreadSeconds() - middle;
         studySeconds += middle - start;
+        // Each record twice in a row: the second cycle finds it in the cache, and costs what this
+        // loop costs beyond the one before.
+        const double twiceStart = ThreadSeconds();
         for (TPMData& record : records) {
-            computeCase(record);  // brings the record into the cache
-            const auto hotStart = std::chrono::steady_clock::now();
             computeCase(record);
-            hotSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - hotStart).count();
+            computeCase(record);
         }
+        const double twice = ThreadSeconds() - twiceStart;
+        hotSeconds += twice - (twiceStart - middle);
     }
     const double cases = static_cast<double>(kCases) * static_cast<double>(state.iterations());
     state.counters["study us/case"] = 1e6 * studySeconds / cases;
