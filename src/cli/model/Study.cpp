@@ -70,7 +70,15 @@ TStudy::~TStudy() = default;
 std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TWorkingRecord& work) const
 {
     std::string out;
-    out.reserve(OutputRoom);  // one allocation for the line
+    WriteCaseLine(out, line, lineNumber, work);
+    return out;
+}
+
+void TStudy::WriteCaseLine(std::string& out, const std::string& line, long long lineNumber,
+                           TWorkingRecord& work) const
+{
+    out.clear();
+    out.reserve(OutputRoom);  // one allocation for the line, the first time
     out += "{\"line\": ";
     out += std::to_string(lineNumber);
     std::string error, id;
@@ -80,7 +88,8 @@ std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TWor
         work.RestoreWhole();
         if (!id.empty())
             out += ", \"id\": " + id;
-        return out + ", \"error\": " + JsonQuotedText(bad.what()) + "}";
+        out += ", \"error\": " + JsonQuotedText(bad.what()) + "}";
+        return;
     }
     if (!id.empty())
         out += ", \"id\": " + id;
@@ -101,7 +110,6 @@ std::string TStudy::CaseLine(const std::string& line, long long lineNumber, TWor
         work.Restore();
     }
     out += "}";
-    return out;
 }
 
 long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
@@ -123,12 +131,12 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
         }
         if (cases.empty())
             break;
-        lines.assign(cases.size(), {});
+        lines.resize(cases.size());  // the lines of the last batch keep their room
         std::atomic<std::size_t> next{0};
         auto work = [&](TWorkingRecord& record) {
             for (std::size_t first; (first = next.fetch_add(kCasesPerClaim)) < cases.size();)
                 for (std::size_t i = first; i < std::min(first + kCasesPerClaim, cases.size()); ++i)
-                    lines[i] = CaseLine(cases[i].second, cases[i].first, record);
+                    WriteCaseLine(lines[i], cases[i].second, cases[i].first, record);
         };
         std::vector<std::thread> helpers;
         const std::size_t wanted =

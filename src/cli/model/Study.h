@@ -25,6 +25,9 @@ class TStudy {
     // of known input fields gets only an error naming the field (and its id when one was read).
     // `work` is a working record of this study (WorkingRecord), left holding the base again.
     std::string CaseLine(const std::string& line, long long lineNumber, TWorkingRecord& work) const;
+    // The same into `out`, whose room a thread keeps from line to line.
+    void WriteCaseLine(std::string& out, const std::string& line, long long lineNumber,
+                       TWorkingRecord& work) const;
 
     // A record for the cases of one thread.
     TWorkingRecord WorkingRecord() const { return TWorkingRecord(*Base); }
