@@ -122,6 +122,25 @@ TSectionPanel* TInputColumn::Section(const QString& name) const
     return nullptr;
 }
 
+bool TInputColumn::IsPlannedControl(const QString& name) const
+{
+    const std::string control = name.toStdString();
+    const auto names = [&](const std::vector<TRowSpec>& rows) {
+        return std::any_of(rows.begin(), rows.end(), [&](const TRowSpec& row) {
+            return row.Control == control ||
+                   std::any_of(row.Cells.begin(), row.Cells.end(),
+                               [&](const TInputCellSpec& cell) { return cell.Control == control; });
+        });
+    };
+    for (const TSectionSpec& spec : InputSections())
+        if (names(spec.Rows))
+            return !Section(spec.Name)->IsBuilt();
+    for (int n = 1; n <= 3; ++n)
+        if (names(LoadCombinationRows(n)))
+            return !Section("pnlLoadCombinations")->IsBuilt();
+    return false;
+}
+
 int TInputColumn::PlaceRow(const TRowSpec& row, QWidget* parent, int top, int captionWidth)
 {
     const int editLeft = 6 + captionWidth;
@@ -227,15 +246,32 @@ int TInputColumn::PlaceInputRow(const TRowSpec& row, QWidget* parent, int top)
 void TInputColumn::BuildSection(const TSectionSpec& spec)
 {
     auto* section = new TSectionPanel(spec.Name, spec.Title, Box_);
-    int top = kFirstRowTop;
-    for (const TRowSpec& row : spec.Rows)
-        top = PlaceRow(row, section, top, Grid_.CaptionWidth);
-    section->resize(Box_->viewport()->width(), section->LastControlBottom() + 8);
+    const auto build = [this, &spec](TSectionPanel* panel) {
+        int top = kFirstRowTop;
+        for (const TRowSpec& row : spec.Rows)
+            top = PlaceRow(row, panel, top, Grid_.CaptionWidth);
+        panel->resize(Box_->viewport()->width(), panel->LastControlBottom() + 8);
+    };
+    // The window shows and reads the lists and boxes on every change: their sections stand from the
+    // start. A section of edits only is built when first opened; until then the window keeps the
+    // texts its edits would show. The tables live as long as the program.
+    const bool listsOrBoxes = std::any_of(spec.Rows.begin(), spec.Rows.end(), [](const TRowSpec& row) {
+        return row.Kind == TRowKind::List || row.Kind == TRowKind::Check;
+    });
+    if (listsOrBoxes)
+        build(section);
+    else
+        section->SetBuilder(build);
 }
 
 void TInputColumn::BuildLoadCombinations()
 {
     auto* section = new TSectionPanel("pnlLoadCombinations", "Loading (input service level)", Box_);
+    section->SetBuilder([this](TSectionPanel* panel) { BuildLoadCombinationRows(panel); });
+}
+
+void TInputColumn::BuildLoadCombinationRows(TSectionPanel* section)
+{
     CombinationList_ = new QComboBox(section);
     CombinationList_->setObjectName("ComboBox5");
     for (const char* name : kLoadCombinationNames)

@@ -137,17 +137,21 @@ void TfrmPMMain::NewProject()
     }
     for (const char* name : {"ComboBox1", "ComboBox2"})
         SelectSilently(Control<QComboBox>(name), 0);
-    // Every tagged edit starts at the lower bound of its tag.
+    // Every tagged edit starts at the lower bound of its tag, an edit not built yet as well.
     const TInputLimitsTable& limits = InputLimitsOf(Data().Units);
     for (TNumericEdit* edit : findChildren<TNumericEdit*>()) {
         if (edit->Tag() >= 1 && edit->Tag() <= kInputTagCount)
             ShowInput(edit, limits[edit->Tag()].Min, limits);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    for (TInputTarget& target : InputEdits_)
+        if (!target.Edit && target.Field->Tag >= 1 && target.Field->Tag <= kInputTagCount)
+            ShowInputValue(target, limits[target.Field->Tag].Min, limits);
     InputSection("pnlGeneralData")->Expand(true);
     ResultSection("pnlBearingCapacity")->Expand(true);
     Recalculate();
-    ReadInputs();
+    // The inputs as shown become the record's; a record already as shown is not shown twice.
+    ReadInputs(TEditedInput::Other, false);
     SetModified(false);
     if (isVisible()) {
         auto* units = Control<QComboBox>("ComboBox1");

@@ -63,9 +63,22 @@ void TfrmPMMain::FillRebarLists()
 void TfrmPMMain::ShowInputs(TInputSection section)
 {
     TPMData& d = Data();
-    for (const TInputTarget& input : InputEdits_)
+    for (TInputTarget& input : InputEdits_)
         if (input.Field->Section == section)
-            ShowInput(input.Edit, input.Field->Field(d), InputLimitsOf(d.Units));
+            ShowInputValue(input, input.Field->Field(d), InputLimitsOf(d.Units));
+}
+
+void TfrmPMMain::ShowInputValue(TInputTarget& target, Real value, const TInputLimitsTable& limits)
+{
+    if (target.Edit)
+        ShowInput(target.Edit, value, limits);
+    else
+        target.Text = QString::fromStdString(FormatInput(value, target.Field->Tag, limits));
+}
+
+QString TfrmPMMain::ShownText(const TInputTarget& target)
+{
+    return target.Edit ? target.Edit->text() : target.Text;
 }
 
 void TfrmPMMain::Recalculate()
@@ -107,6 +120,8 @@ void TfrmPMMain::Recalculate()
     // Every result, its verdict and what is visible, from the display model; the
     // inputs are shown in their documented steps around it.
     const TDisplayModel model = BuildDisplayModel(d);
+    if (InputTargets_.empty())
+        BindDisplay(model);
     ShowDisplayModel(model);
     if (Combinations_)
         Combinations_->Show(model.Combinations);

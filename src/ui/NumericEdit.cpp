@@ -222,17 +222,23 @@ void FitTextInPlace(TNumericEdit* edit)
     edit->setCursorPosition(0);
 }
 
-TTypedInput ReadInput(TNumericEdit* edit, const TInputLimitsTable& limits, double minimum, double maximum)
+TTypedInput ReadInputText(const QString& shown, int tag, const TInputLimitsTable& limits, double minimum,
+                          double maximum)
 {
-    const std::string text = edit->text().toStdString();
+    const std::string text = shown.toStdString();
     const std::optional<Real> typed = ReadTypedNumber(text);
     if (!typed)
         return {true, false, 0, 0};
-    const Real value = ParseInput(text, edit->Tag(), minimum, maximum, limits);
-    const bool clamped = value != *typed;
-    if (clamped)
-        ShowInput(edit, value, limits);
-    return {false, clamped, *typed, value};
+    const Real value = ParseInput(text, tag, minimum, maximum, limits);
+    return {false, value != *typed, *typed, value};
+}
+
+TTypedInput ReadInput(TNumericEdit* edit, const TInputLimitsTable& limits, double minimum, double maximum)
+{
+    const TTypedInput typed = ReadInputText(edit->text(), edit->Tag(), limits, minimum, maximum);
+    if (typed.Clamped)
+        ShowInput(edit, typed.Value, limits);
+    return typed;
 }
 
 QString InputNote(const QString& caption, const QString& typedText, const TTypedInput& typed,

@@ -1,10 +1,34 @@
 // Reading typed values, the unit switch, the rebar family, the linked footing plan and the sections.
 #include <QCheckBox>
+#include <QStatusBar>
+#include <algorithm>
 
+#include "ControlStates.h"
 #include "WindowFixture.h"
 #include "ui/SectionPanel.h"
 
 namespace {
+
+// The window's controls (ControlStates) and what its edits show beyond their text, one line each, in
+// the order of their names: windows that built their sections in another order compare alike.
+std::vector<std::string> ShownStates(TfrmPMMain& window)
+{
+    std::vector<std::string> states;
+    std::string line;
+    for (const char c : ControlStates(window) + "\n")
+        if (c == '\n')
+            states.push_back(std::exchange(line, {}));
+        else
+            line += c;
+    for (TNumericEdit* edit : window.findChildren<TNumericEdit*>())
+        states.push_back(QString("%1 tip %2 size %3 aligned %4")
+                             .arg(edit->objectName(), edit->toolTip())
+                             .arg(edit->font().pointSizeF())
+                             .arg(edit->alignment())
+                             .toStdString());
+    std::sort(states.begin(), states.end());
+    return states;
+}
 
 struct TTypedCase {
     const char* Name;
@@ -179,3 +203,31 @@ TEST_F(TWindowTest, IdentificationTextsTakeAtMost255Characters)
 }
 
 }  // namespace
+
+// A section of edits only builds them when first opened; until then the window keeps the texts they
+// would show. A window that builds them late must show, read and note every input as one that built
+// them all at the start. Switching to SI units with the numbers kept as typed reads every input in the
+// other units and clamps many of them, in the sections not built as well.
+TEST_F(TWindowTest, InputSectionsOpenedLateShowAndReadAsOnesBuiltAtTheStart)
+{
+    TfrmPMMain early;
+    early.BuildAllSections();
+    early.show();
+    const auto work = [&](TfrmPMMain& window) {
+        window.Control<QComboBox>("ComboBox2")->setCurrentIndex(1);  // square
+        Platform_.MessageAnswers.enqueue(mbNo);                      // the numbers kept as typed
+        window.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        window.Control<QCheckBox>("chkUseContReinforcement")->click();
+    };
+    work(early);
+    work(W());
+    for (const char* name : {"pnlStabilityAnalysis", "pnlLoading", "pnlContinuousReinforcement",
+                             "pnlLoadCombinations", "pnlGeotechnical"})
+        EXPECT_FALSE(W().InputSection(name)->IsBuilt()) << name;
+    EXPECT_EQ(W().statusBar()->currentMessage().toStdString(),
+              early.statusBar()->currentMessage().toStdString());
+    EXPECT_EQ(D().SaveProjectToBytes(), early.Data().SaveProjectToBytes());
+
+    W().BuildAllSections();
+    EXPECT_EQ(ShownStates(W()), ShownStates(early));
+}
