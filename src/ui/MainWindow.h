@@ -132,10 +132,10 @@ class TfrmPMMain : public QMainWindow {
     void ObserveSession(TSessionChange change);
 
     // --- Reading the controls and showing the record ---
-    // Reads every input into the record and shows it; with showUnchanged false, a read that changed
-    // nothing leaves the record on show as it is.
-    void ReadInputs(TEditedInput edited = TEditedInput::Other, bool showUnchanged = true);
+    void ReadInputs(TEditedInput edited = TEditedInput::Other);
     void SetUnits();
+    // Recalculate's steps; without the results, only the inputs are shown and the record computed.
+    void ShowRecord(bool results);
     void ShowDisplayModel(const TDisplayModel& model);
     void SetSectionHeaderIcons(const TDisplayModel& model);
     void SetResultVisibility(const TDisplayModel& model);

@@ -73,14 +73,11 @@ void TfrmPMMain::EmptyRebarLists()
     }
 }
 
-void TfrmPMMain::ReadInputs(TEditedInput edited, bool showUnchanged)
+void TfrmPMMain::ReadInputs(TEditedInput edited)
 {
     const QScopedValueRollback<bool> busy(Busy_, true);
 
     TPMData& d = Data();
-    const std::vector<std::uint8_t> before =
-        showUnchanged ? std::vector<std::uint8_t>() : d.SaveProjectToBytes();
-    bool listsEmptied = false;
     // A text that is not a number keeps the value before it; a number outside the limits takes
     // the limit. Either is noted for the status bar.
     auto read = [&](const char* control) {
@@ -156,7 +153,6 @@ void TfrmPMMain::ReadInputs(TEditedInput edited, bool showUnchanged)
     auto* family = Control<QComboBox>("ComboBox3");
     if (family->currentIndex() != d.Square.RebarFamily || units != LastUnits_) {
         EmptyRebarLists();
-        listsEmptied = true;
     }
     LastUnits_ = units;
 
@@ -199,8 +195,7 @@ void TfrmPMMain::ReadInputs(TEditedInput edited, bool showUnchanged)
     read("Edit_CR24");
 
     ApplyInputRules(d, edited);
-    if (showUnchanged || listsEmptied || d.SaveProjectToBytes() != before)
-        Recalculate();
+    Recalculate();
 }
 
 void TfrmPMMain::FootingLengthFollowsShape()

@@ -149,9 +149,10 @@ void TfrmPMMain::NewProject()
             ShowInputValue(target, limits[target.Field->Tag].Min, limits);
     InputSection("pnlGeneralData")->Expand(true);
     ResultSection("pnlBearingCapacity")->Expand(true);
-    Recalculate();
-    // The inputs as shown become the record's; a record already as shown is not shown twice.
-    ReadInputs(TEditedInput::Other, false);
+    // The inputs as the record has them, computed (a linked input takes its value), then read as shown:
+    // the read shows everything, the results among them.
+    ShowRecord(false);
+    ReadInputs();
     SetModified(false);
     if (isVisible()) {
         auto* units = Control<QComboBox>("ComboBox1");
