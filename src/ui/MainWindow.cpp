@@ -388,6 +388,7 @@ void TfrmPMMain::SectionBuilt(TSectionPanel* panel)
 {
     IndexWidgets(panel->findChildren<QWidget*>());
     ConnectInputControls(panel);
+    PlaceInFocusChain(panel);
     // Its edits start as a new project's do, its inputs show the texts kept for them, then its
     // results show the model last shown.
     const TInputLimitsTable& limits = InputLimitsOf(Data().Units);
@@ -416,6 +417,30 @@ void TfrmPMMain::SectionBuilt(TSectionPanel* panel)
                 BindSection((*targets)[i], (*sections)[i]);
     SetUnits();
     ShowDisplayModel(model);
+}
+
+void TfrmPMMain::PlaceInFocusChain(TSectionPanel* panel)
+{
+    // The scroll box comes before every section's controls; then the sections in their design order.
+    const QList<TSectionPanel*> sections = panel->ScrollBox()->Sections();
+    const QList<TSectionPanel*> above = sections.mid(0, sections.indexOf(panel));
+    QWidget* anchor = panel->ScrollBox();
+    QList<QWidget*> own;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (panel->isAncestorOf(w))
+            own << w;
+        else if (std::any_of(above.begin(), above.end(),
+                             [w](TSectionPanel* s) { return s->isAncestorOf(w); }))
+            anchor = w;
+    }
+    if (anchor->focusPolicy() == Qt::NoFocus)
+        return;  // nothing to follow: the chain stays as built
+    for (QWidget* w : own) {
+        QWidget::setTabOrder(anchor, w);
+        anchor = w;
+    }
 }
 
 void TfrmPMMain::BuildAllSections()

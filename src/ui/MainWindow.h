@@ -129,6 +129,9 @@ class TfrmPMMain : public QMainWindow {
     void PlanSection(TSectionTarget& target, const TDisplaySection& section);
     // A section built late: its controls indexed, bound and showing what the others show.
     void SectionBuilt(TSectionPanel* panel);
+    // Its controls take their place in the focus chain as when every section stands from the start:
+    // after those of the sections above it.
+    void PlaceInFocusChain(TSectionPanel* panel);
     void ObserveSession(TSessionChange change);
 
     // --- Reading the controls and showing the record ---

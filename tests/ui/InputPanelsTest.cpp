@@ -231,3 +231,33 @@ TEST_F(TWindowTest, InputSectionsOpenedLateShowAndReadAsOnesBuiltAtTheStart)
     W().BuildAllSections();
     EXPECT_EQ(ShownStates(W()), ShownStates(early));
 }
+
+// The controls Tab goes through, in order, by name (a control without one by its class).
+QStringList TabChain(TfrmPMMain& window)
+{
+    QStringList chain;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+    return chain;
+}
+
+// Tab goes through the inputs in the column's order, whatever order their sections were opened in: a
+// section built late takes its place after the sections above it.
+TEST_F(TWindowTest, TabFollowsTheColumnWhateverOrderSectionsOpenIn)
+{
+    TfrmPMMain early;
+    early.BuildAllSections();
+    OpenSection("pnlGeotechnical");
+    OpenSection("pnlLoading");
+    OpenSection("pnlLoadCombinations");
+    W().BuildAllSections();
+    const QStringList chain = TabChain(W());
+    EXPECT_EQ(chain.join(' ').toStdString(), TabChain(early).join(' ').toStdString());
+    // The column's order: the units first, a load of the isolated footing before the continuous
+    // footing's, which come before the soil's.
+    const qsizetype units = chain.indexOf("ComboBox1"), dead = chain.indexOf("Edit65"),
+                    combination = chain.indexOf("ComboBox5"), results = chain.indexOf("PageControl2");
+    EXPECT_TRUE(units >= 0 && units < dead && dead < combination && combination < results)
+        << chain.join(' ').toStdString();
+}
