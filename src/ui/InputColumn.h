@@ -1,6 +1,6 @@
 // The input column: heading "  INPUTS" over a scroll box of collapsible input sections, built from
-// the row tables and the input catalogue. A section of edits only builds its rows when first opened
-// (TSectionPanel::SetBuilder).
+// the row tables and the input catalogue. A section builds its rows when first opened
+// (TSectionPanel::SetBuilder); its lists and check boxes stand from the start.
 #pragma once
 
 #include <QWidget>
@@ -51,6 +51,8 @@ class TInputColumn : public QWidget {
     void BuildLoadCombinationRows(TSectionPanel* section);
     // Places one row at the given top inside a parent; returns the next row's top.
     int PlaceRow(const TRowSpec& row, QWidget* parent, int top, int captionWidth);
+    // A list or check box row's control, unless it stands already.
+    void PlaceListOrBox(const TRowSpec& row, QWidget* parent, int top, int captionWidth);
     // A row of inputs side by side, under its group's column titles.
     int PlaceInputRow(const TRowSpec& row, QWidget* parent, int top);
 

@@ -437,6 +437,12 @@ void TfrmPMMain::PlaceInFocusChain(TSectionPanel* panel)
     }
     if (anchor->focusPolicy() == Qt::NoFocus)
         return;  // nothing to follow: the chain stays as built
+    // A section's lists and boxes stand before the rest of it: its controls go by their rows, top to
+    // bottom and left to right, as the rows place them.
+    if (std::all_of(own.begin(), own.end(), [panel](QWidget* w) { return w->parentWidget() == panel; }))
+        std::stable_sort(own.begin(), own.end(), [](QWidget* a, QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
     for (QWidget* w : own) {
         QWidget::setTabOrder(anchor, w);
         anchor = w;

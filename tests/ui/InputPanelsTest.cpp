@@ -5,6 +5,7 @@
 
 #include "ControlStates.h"
 #include "WindowFixture.h"
+#include "display/PanelRows.h"
 #include "ui/SectionPanel.h"
 
 namespace {
@@ -242,8 +243,9 @@ QStringList TabChain(TfrmPMMain& window)
     return chain;
 }
 
-// Tab goes through the inputs in the column's order, whatever order their sections were opened in: a
-// section built late takes its place after the sections above it.
+// Tab goes through the inputs in the order of the column's tables, whatever order their sections were
+// opened in: a section built late takes its place after the sections above it, and the lists and boxes
+// that stand before the rest of their section keep their rows' places.
 TEST_F(TWindowTest, TabFollowsTheColumnWhateverOrderSectionsOpenIn)
 {
     TfrmPMMain early;
@@ -254,10 +256,23 @@ TEST_F(TWindowTest, TabFollowsTheColumnWhateverOrderSectionsOpenIn)
     W().BuildAllSections();
     const QStringList chain = TabChain(W());
     EXPECT_EQ(chain.join(' ').toStdString(), TabChain(early).join(' ').toStdString());
-    // The column's order: the units first, a load of the isolated footing before the continuous
-    // footing's, which come before the soil's.
-    const qsizetype units = chain.indexOf("ComboBox1"), dead = chain.indexOf("Edit65"),
-                    combination = chain.indexOf("ComboBox5"), results = chain.indexOf("PageControl2");
-    EXPECT_TRUE(units >= 0 && units < dead && dead < combination && combination < results)
-        << chain.join(' ').toStdString();
+    // The inputs in the order of the column's tables: section by section, row by row, left to right.
+    QStringList tables;
+    const auto add = [&](const std::vector<TRowSpec>& rows) {
+        for (const TRowSpec& row : rows)
+            if (row.Kind == TRowKind::Inputs)
+                for (const TInputCellSpec& cell : row.Cells)
+                    tables << QString::fromStdString(cell.Control);
+            else if (row.Kind != TRowKind::Result && row.Kind != TRowKind::Note)
+                tables << row.Control;
+    };
+    for (const TSectionSpec& spec : InputSections()) {
+        add(spec.Rows);
+        if (QString(spec.Name) == "pnlContinuousReinforcement")
+            for (int n = 1; n <= 3; ++n)
+                add(LoadCombinationRows(n));
+    }
+    QStringList inputs = chain;
+    inputs.removeIf([&](const QString& name) { return !tables.contains(name); });
+    EXPECT_EQ(inputs.join(' ').toStdString(), tables.join(' ').toStdString());
 }
