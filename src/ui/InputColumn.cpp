@@ -122,6 +122,25 @@ TSectionPanel* TInputColumn::Section(const QString& name) const
     return nullptr;
 }
 
+bool TInputColumn::IsPlannedControl(const QString& name) const
+{
+    const std::string control = name.toStdString();
+    const auto names = [&](const std::vector<TRowSpec>& rows) {
+        return std::any_of(rows.begin(), rows.end(), [&](const TRowSpec& row) {
+            return row.Control == control ||
+                   std::any_of(row.Cells.begin(), row.Cells.end(),
+                               [&](const TInputCellSpec& cell) { return cell.Control == control; });
+        });
+    };
+    for (const TSectionSpec& spec : InputSections())
+        if (names(spec.Rows))
+            return !Section(spec.Name)->IsBuilt();
+    for (int n = 1; n <= 3; ++n)
+        if (names(LoadCombinationRows(n)))
+            return !Section("pnlLoadCombinations")->IsBuilt();
+    return false;
+}
+
 int TInputColumn::PlaceRow(const TRowSpec& row, QWidget* parent, int top, int captionWidth)
 {
     const int editLeft = 6 + captionWidth;
@@ -153,22 +172,13 @@ int TInputColumn::PlaceRow(const TRowSpec& row, QWidget* parent, int top, int ca
         unitLabel(edit);
         break;
     }
-    case TRowKind::List: {
+    case TRowKind::List:
         caption(captionWidth);
-        auto* list = new QComboBox(parent);
-        list->setObjectName(row.Control);
-        list->addItems(QString(row.Items).split('|'));
-        list->setGeometry(editLeft, top, kListWidth, kRowHeight + 1);
-        if (*row.Hint)
-            list->setToolTip(row.Hint);
+        PlaceListOrBox(row, parent, top, captionWidth);
         break;
-    }
-    case TRowKind::Check: {
-        auto* box = new QCheckBox(row.Caption, parent);
-        box->setObjectName(row.Control);
-        box->setGeometry(6, top, std::max(kCheckWidth, box->sizeHint().width()), kRowHeight);
+    case TRowKind::Check:
+        PlaceListOrBox(row, parent, top, captionWidth);
         break;
-    }
     case TRowKind::Button: {
         auto* button = new QPushButton(row.Caption, parent);
         button->setObjectName(row.Control);
@@ -188,6 +198,24 @@ int TInputColumn::PlaceRow(const TRowSpec& row, QWidget* parent, int top, int ca
     }
     }
     return top + kRowPitch;
+}
+
+void TInputColumn::PlaceListOrBox(const TRowSpec& row, QWidget* parent, int top, int captionWidth)
+{
+    if (parent->findChild<QWidget*>(row.Control, Qt::FindDirectChildrenOnly))
+        return;  // placed before the rest of its section
+    if (row.Kind == TRowKind::List) {
+        auto* list = new QComboBox(parent);
+        list->setObjectName(row.Control);
+        list->addItems(QString(row.Items).split('|'));
+        list->setGeometry(6 + captionWidth, top, kListWidth, kRowHeight + 1);
+        if (*row.Hint)
+            list->setToolTip(row.Hint);
+    } else {
+        auto* box = new QCheckBox(row.Caption, parent);
+        box->setObjectName(row.Control);
+        box->setGeometry(6, top, std::max(kCheckWidth, box->sizeHint().width()), kRowHeight);
+    }
 }
 
 int TInputColumn::PlaceInputRow(const TRowSpec& row, QWidget* parent, int top)
@@ -227,15 +255,41 @@ int TInputColumn::PlaceInputRow(const TRowSpec& row, QWidget* parent, int top)
 void TInputColumn::BuildSection(const TSectionSpec& spec)
 {
     auto* section = new TSectionPanel(spec.Name, spec.Title, Box_);
+    const auto build = [this, &spec](TSectionPanel* panel) {
+        int top = kFirstRowTop;
+        for (const TRowSpec& row : spec.Rows)
+            top = PlaceRow(row, panel, top, Grid_.CaptionWidth);
+        panel->resize(Box_->viewport()->width(), panel->LastControlBottom() + 8);
+    };
+    // A section is built when first opened; until then the window keeps the texts its edits would
+    // show. Its lists and boxes, which the window shows and reads on every change, stand from the
+    // start where the rows put them (a row of inputs, whose height follows its group, builds its
+    // section at once). The tables live as long as the program.
+    const auto is = [&spec](TRowKind kind) {
+        return std::any_of(spec.Rows.begin(), spec.Rows.end(),
+                           [kind](const TRowSpec& row) { return row.Kind == kind; });
+    };
+    if ((is(TRowKind::List) || is(TRowKind::Check)) && is(TRowKind::Inputs)) {
+        build(section);
+        return;
+    }
     int top = kFirstRowTop;
-    for (const TRowSpec& row : spec.Rows)
-        top = PlaceRow(row, section, top, Grid_.CaptionWidth);
-    section->resize(Box_->viewport()->width(), section->LastControlBottom() + 8);
+    for (const TRowSpec& row : spec.Rows) {
+        if (row.Kind == TRowKind::List || row.Kind == TRowKind::Check)
+            PlaceListOrBox(row, section, top, Grid_.CaptionWidth);
+        top += row.Kind == TRowKind::Button ? kRowPitch + 4 : kRowPitch;
+    }
+    section->SetBuilder(build);
 }
 
 void TInputColumn::BuildLoadCombinations()
 {
     auto* section = new TSectionPanel("pnlLoadCombinations", "Loading (input service level)", Box_);
+    section->SetBuilder([this](TSectionPanel* panel) { BuildLoadCombinationRows(panel); });
+}
+
+void TInputColumn::BuildLoadCombinationRows(TSectionPanel* section)
+{
     CombinationList_ = new QComboBox(section);
     CombinationList_->setObjectName("ComboBox5");
     for (const char* name : kLoadCombinationNames)

@@ -1,5 +1,6 @@
 // The input column: heading "  INPUTS" over a scroll box of collapsible input sections, built from
-// the row tables and the input catalogue.
+// the row tables and the input catalogue. A section builds its rows when first opened
+// (TSectionPanel::SetBuilder); its lists and check boxes stand from the start.
 #pragma once
 
 #include <QWidget>
@@ -34,8 +35,11 @@ class TInputColumn : public QWidget {
 
     TScrollBox* ScrollBox() const { return Box_; }
     TSectionPanel* Section(const QString& name) const;
+    // Whether the input tables place a control of this name in a section not built yet.
+    bool IsPlannedControl(const QString& name) const;
     // The width at which every row shows whole beside the scroll bar.
     int FittingWidth() const;
+    // The load combination's list and pages; nullptr until their section is built.
     QComboBox* CombinationList() const { return CombinationList_; }
     TPageControl* CombinationPages() const { return CombinationPages_; }
     // Sizes the combination pages to the current page and reopens their section so that it fits.
@@ -44,8 +48,11 @@ class TInputColumn : public QWidget {
   private:
     void BuildSection(const TSectionSpec& spec);
     void BuildLoadCombinations();
+    void BuildLoadCombinationRows(TSectionPanel* section);
     // Places one row at the given top inside a parent; returns the next row's top.
     int PlaceRow(const TRowSpec& row, QWidget* parent, int top, int captionWidth);
+    // A list or check box row's control, unless it stands already.
+    void PlaceListOrBox(const TRowSpec& row, QWidget* parent, int top, int captionWidth);
     // A row of inputs side by side, under its group's column titles.
     int PlaceInputRow(const TRowSpec& row, QWidget* parent, int top);
 

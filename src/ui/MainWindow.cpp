@@ -77,14 +77,12 @@ TfrmPMMain::TfrmPMMain(QWidget* parent) : QMainWindow(parent)
     // First pages, first load combination.
     Results_->Pages()->setCurrentIndex(0);
     Diagrams_->Pages()->setCurrentIndex(0);
-    Inputs_->CombinationPages()->setCurrentIndex(0);
-    Inputs_->CombinationList()->setCurrentIndex(0);
     // The stored placement.
     LoadWindowPlacement();
     // The project session, shown as it changes.
     Session_ = std::make_unique<TProjectSession>();
     Session_->SetObserver([this](TSessionChange change) { ObserveSession(change); });
-    BindDisplay();
+    BindInputs();
     // The hint window.
     HintWindow_ = new QLabel(this, Qt::ToolTip);
     HintWindow_->setObjectName("HintWindow");
@@ -200,9 +198,9 @@ void TfrmPMMain::BuildWindow()
         Results_->Pages()->setTabVisible(page, false);
 }
 
-void TfrmPMMain::ConnectInputs()
+void TfrmPMMain::ConnectInputControls(QWidget* root)
 {
-    for (TNumericEdit* edit : findChildren<TNumericEdit*>()) {
+    for (TNumericEdit* edit : root->findChildren<TNumericEdit*>()) {
         if (edit->IsResult())
             continue;
         connect(edit, &QLineEdit::textChanged, this,
@@ -213,9 +211,24 @@ void TfrmPMMain::ConnectInputs()
         });
         connect(edit, &TNumericEdit::Left, this, [this, edit] { Guarded([&] { CommitInput(edit); }); });
         connect(edit, &TNumericEdit::Refused, this, [this](TNumericEdit* refused, const QString& reason) {
-            ShowStatus(InputCaptions_.value(refused) + ": " + reason);
+            ShowStatus(InputCaptions_.value(refused->objectName()) + ": " + reason);
         });
     }
+    if (auto* button = root->findChild<QPushButton*>("btnPedestals"))
+        connect(button, &QPushButton::clicked, this, [this] { Guarded([this] { EditPedestalTable(); }); });
+    if (auto* button = root->findChild<QPushButton*>("btnCombinations"))
+        connect(button, &QPushButton::clicked, this,
+                [this] { Guarded([this] { ShowCombinationSwitches(); }); });
+    if (QComboBox* list = Inputs_->CombinationList(); list && root->isAncestorOf(list)) {
+        connect(list, &QComboBox::activated, this, [this] { ShowChosenCombination(); });
+        connect(Inputs_->CombinationPages()->tabBar(), &QTabBar::tabBarClicked, this,
+                [this](int index) { ShowCombinationPage(index); });
+    }
+}
+
+void TfrmPMMain::ConnectInputs()
+{
+    ConnectInputControls(this);
     for (const char* name : {"Edit28", "Edit33", "Edit29", "Edit27"}) {
         auto* edit = Control<QLineEdit>(name);
         connect(edit, &QLineEdit::textChanged, this,
@@ -236,13 +249,6 @@ void TfrmPMMain::ConnectInputs()
         auto* box = Control<QCheckBox>(name);
         connect(box, &QCheckBox::clicked, this, [this, box] { Guarded([&] { ToggleDesign(box); }); });
     }
-    connect(Control<QPushButton>("btnPedestals"), &QPushButton::clicked, this,
-            [this] { Guarded([this] { EditPedestalTable(); }); });
-    connect(Control<QPushButton>("btnCombinations"), &QPushButton::clicked, this,
-            [this] { Guarded([this] { ShowCombinationSwitches(); }); });
-    connect(Inputs_->CombinationList(), &QComboBox::activated, this, [this] { ShowChosenCombination(); });
-    connect(Inputs_->CombinationPages()->tabBar(), &QTabBar::tabBarClicked, this,
-            [this](int index) { ShowCombinationPage(index); });
     for (TScrollBox* box : {Inputs_->ScrollBox(), Results_->ScrollBox()})
         for (TSectionPanel* section : box->Sections()) {
             connect(section, &TSectionPanel::HeaderClicked, this, &TfrmPMMain::ToggleSection);
@@ -290,16 +296,27 @@ TNumericEdit* TfrmPMMain::Edit(const QString& name) const
     return Control<TNumericEdit>(name);
 }
 
-void TfrmPMMain::BindDisplay()
+void TfrmPMMain::BindInputs()
 {
     InputEdits_.clear();
     for (const TInputField& input : InputCatalogue()) {
-        TNumericEdit* edit = Edit(QString::fromStdString(input.Control));
-        if (!edit)
+        const QString name = QString::fromStdString(input.Control);
+        auto* edit = qobject_cast<TNumericEdit*>(Controls_.value(name));
+        if (!edit && !Inputs_->IsPlannedControl(name))
             throw std::logic_error("The input " + input.Path + " has no edit");
-        InputEdits_.push_back({&input, edit});
+        InputEdits_.push_back({&input, edit, {}});
     }
-    const TDisplayModel model = BuildDisplayModel(Data());
+}
+
+void TfrmPMMain::BindDisplay(const TDisplayModel& model)
+{
+    // The captions of every input, built or not, for the notes of a read and the tooltips.
+    for (const TDisplaySection& section : model.Inputs)
+        for (const TDisplayRow& row : section.Rows)
+            for (std::size_t c = 0; c < row.Cells.size(); ++c)
+                if (row.Cells[c].Input)
+                    InputCaptions_.insert(QString::fromStdString(row.Cells[c].Control),
+                                          QString::fromStdString(CellCaption(row, c)));
     const auto bind = [this](const std::vector<TDisplaySection>& sections, TScrollBox* box) {
         std::vector<TSectionTarget> targets;
         for (const TDisplaySection& section : sections) {
@@ -328,10 +345,6 @@ void TfrmPMMain::BindSection(TSectionTarget& target, const TDisplaySection& sect
     target.HasIcons = false;
     for (int r = 0; r < static_cast<int>(section.Rows.size()); ++r) {
         const TDisplayRow& row = section.Rows[r];
-        for (std::size_t c = 0; c < row.Cells.size(); ++c)
-            if (row.Cells[c].Input)
-                InputCaptions_.insert(NamedControl(QString::fromStdString(row.Cells[c].Control)),
-                                      QString::fromStdString(CellCaption(row, c)));
         if (!row.Control.empty() && row.Cells.empty())
             if (auto* label = qobject_cast<QLabel*>(NamedControl(QString::fromStdString(row.Control))))
                 target.Labels.push_back({label, r});
@@ -374,21 +387,66 @@ void TfrmPMMain::PlanSection(TSectionTarget& target, const TDisplaySection& sect
 void TfrmPMMain::SectionBuilt(TSectionPanel* panel)
 {
     IndexWidgets(panel->findChildren<QWidget*>());
-    // Its edits start as a new project's do, then show the model last shown.
+    ConnectInputControls(panel);
+    PlaceInFocusChain(panel);
+    // Its edits start as a new project's do, its inputs show the texts kept for them, then its
+    // results show the model last shown.
     const TInputLimitsTable& limits = InputLimitsOf(Data().Units);
     for (TNumericEdit* edit : panel->findChildren<TNumericEdit*>())
         if (edit->Tag() >= 1 && edit->Tag() <= kInputTagCount)
             ShowInput(edit, limits[edit->Tag()].Min, limits);
-    const TDisplayModel model = ShownModel_ ? *ShownModel_ : BuildDisplayModel(Data());
+    bool inputs = false;
+    for (TInputTarget& target : InputEdits_)
+        if (!target.Edit)
+            if (auto* edit = panel->findChild<TNumericEdit*>(QString::fromStdString(target.Field->Control))) {
+                target.Edit = edit;
+                SetTextSilently(edit, target.Text);
+                if (edit->property(kFitsTextProperty).toBool())
+                    FitTextInPlace(edit);
+                inputs = true;
+            }
+    if (inputs)
+        UpdateInputTips();
+    if (!ShownModel_)
+        return;  // the first Recalculate binds and shows it
+    const TDisplayModel& model = *ShownModel_;
     for (const auto& [sections, targets] :
          {std::pair{&model.Inputs, &InputTargets_}, std::pair{&model.Results, &ResultTargets_}})
         for (std::size_t i = 0; i < targets->size(); ++i)
             if ((*targets)[i].Panel == panel)
                 BindSection((*targets)[i], (*sections)[i]);
-    if (!ShownModel_)
-        return;  // the first Recalculate shows it
     SetUnits();
     ShowDisplayModel(model);
+}
+
+void TfrmPMMain::PlaceInFocusChain(TSectionPanel* panel)
+{
+    // The scroll box comes before every section's controls; then the sections in their design order.
+    const QList<TSectionPanel*> sections = panel->ScrollBox()->Sections();
+    const QList<TSectionPanel*> above = sections.mid(0, sections.indexOf(panel));
+    QWidget* anchor = panel->ScrollBox();
+    QList<QWidget*> own;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (panel->isAncestorOf(w))
+            own << w;
+        else if (std::any_of(above.begin(), above.end(),
+                             [w](TSectionPanel* s) { return s->isAncestorOf(w); }))
+            anchor = w;
+    }
+    if (anchor->focusPolicy() == Qt::NoFocus)
+        return;  // nothing to follow: the chain stays as built
+    // A section's lists and boxes stand before the rest of it: its controls go by their rows, top to
+    // bottom and left to right, as the rows place them.
+    if (std::all_of(own.begin(), own.end(), [panel](QWidget* w) { return w->parentWidget() == panel; }))
+        std::stable_sort(own.begin(), own.end(), [](QWidget* a, QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+    for (QWidget* w : own) {
+        QWidget::setTabOrder(anchor, w);
+        anchor = w;
+    }
 }
 
 void TfrmPMMain::BuildAllSections()
@@ -421,6 +479,8 @@ void TfrmPMMain::UpdateInputTips()
     const TPMData& d = Data();
     const TInputLimitsTable& limits = InputLimitsOf(d.Units);
     for (const TInputTarget& target : InputEdits_) {
+        if (!target.Edit)
+            continue;  // its tooltip is set when its section is built
         const TInputField& input = *target.Field;
         const TBounds bounds = ExplicitBounds(input, d);
         Real low = bounds.Minimum, high = bounds.Maximum;
@@ -431,7 +491,9 @@ void TfrmPMMain::UpdateInputTips()
         const QString unit =
             input.Unit ? " " + QString::fromStdString(UnitText(*input.Unit, d.Units)) : QString();
         const auto text = [&](Real v) { return QString::fromStdString(FormatInput(v, input.Tag, limits)); };
-        QString tip = target.Edit->Hint().isEmpty() ? InputCaptions_.value(target.Edit) : target.Edit->Hint();
+        QString tip = target.Edit->Hint().isEmpty()
+                          ? InputCaptions_.value(QString::fromStdString(input.Control))
+                          : target.Edit->Hint();
         if (low != 0 || high != 0)
             tip += QString("\nFrom %1 to %2%3").arg(text(low), text(high), unit);
         else if (!unit.isEmpty())

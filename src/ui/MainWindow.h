@@ -113,9 +113,15 @@ class TfrmPMMain : public QMainWindow {
     void BuildEditCommands();
     void ConnectCommands();
     void ConnectInputs();
+    // The handlers of the edits and buttons under root: the window's at start, a section's once built.
+    void ConnectInputControls(QWidget* root);
     void IndexControls();
     void IndexWidgets(const QList<QWidget*>& widgets);
-    void BindDisplay();
+    // The catalogue's inputs and their edits; an edit of a section not built yet is resolved by
+    // SectionBuilt.
+    void BindInputs();
+    // Where the display model is shown, bound at the first Recalculate from the model it shows.
+    void BindDisplay(const TDisplayModel& model);
     // The display's targets in a section panel; those of a section not built yet are planned from
     // the result tables (cells without widgets) and resolved by SectionBuilt.
     struct TSectionTarget;
@@ -123,15 +129,24 @@ class TfrmPMMain : public QMainWindow {
     void PlanSection(TSectionTarget& target, const TDisplaySection& section);
     // A section built late: its controls indexed, bound and showing what the others show.
     void SectionBuilt(TSectionPanel* panel);
+    // Its controls take their place in the focus chain as when every section stands from the start:
+    // after those of the sections above it.
+    void PlaceInFocusChain(TSectionPanel* panel);
     void ObserveSession(TSessionChange change);
 
     // --- Reading the controls and showing the record ---
     void ReadInputs(TEditedInput edited = TEditedInput::Other);
     void SetUnits();
+    // Recalculate's steps; without the results, only the inputs are shown and the record computed.
+    void ShowRecord(bool results);
     void ShowDisplayModel(const TDisplayModel& model);
     void SetSectionHeaderIcons(const TDisplayModel& model);
     void SetResultVisibility(const TDisplayModel& model);
     void ShowInputs(TInputSection section);
+    struct TInputTarget;
+    // Shows a value in an input's edit, or keeps the text the edit would show while it is not built.
+    void ShowInputValue(TInputTarget& target, Real value, const TInputLimitsTable& limits);
+    static QString ShownText(const TInputTarget& target);
     void ShowRestoredInputs();
     void FootingLengthFollowsShape();
     void EmptyRebarLists();
@@ -242,9 +257,9 @@ class TfrmPMMain : public QMainWindow {
     QTimer* UpdateTimer_ = nullptr;
     bool ShownOnce_ = false;
 
-    QHash<QString, QObject*> Controls_;             // every named control of the window
-    QHash<const QObject*, QString> InputCaptions_;  // the caption of every input control
-    QStringList ReadNotes_;                         // what the read of the inputs did not take as typed
+    QHash<QString, QObject*> Controls_;      // every named control of the window
+    QHash<QString, QString> InputCaptions_;  // the caption of every input, by its control's name
+    QStringList ReadNotes_;                  // what the read of the inputs did not take as typed
 
     // Where the display model is shown, resolved once when the window is built: the cells of
     // both columns in the model's order, the rows that are labels, and the section panels.
@@ -266,7 +281,8 @@ class TfrmPMMain : public QMainWindow {
     std::vector<TSectionTarget> InputTargets_, ResultTargets_;
     struct TInputTarget {
         const TInputField* Field;
-        TNumericEdit* Edit;
+        TNumericEdit* Edit;  // nullptr until its section is built
+        QString Text;        // the text the edit shows while it is not built
     };
     std::vector<TInputTarget> InputEdits_;
     std::unique_ptr<TDisplayModel> ShownModel_;  // the model last shown, for the sections built later

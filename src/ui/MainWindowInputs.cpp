@@ -82,17 +82,22 @@ void TfrmPMMain::ReadInputs(TEditedInput edited)
     // the limit. Either is noted for the status bar.
     auto read = [&](const char* control) {
         const TInputField* input = FindInput(control);
+        // One target a catalogue input, in the catalogue's order.
+        TInputTarget& target = InputEdits_[static_cast<std::size_t>(input - InputCatalogue().data())];
         const TBounds bounds = ExplicitBounds(*input, d);
-        TNumericEdit* edit = Edit(control);
-        const QString text = edit->text();
-        const TTypedInput typed = ReadInput(edit, InputLimitsOf(d.Units), bounds.Minimum, bounds.Maximum);
+        const TInputLimitsTable& limits = InputLimitsOf(d.Units);
+        const QString text = ShownText(target);
+        const TTypedInput typed = ReadInputText(text, input->Tag, limits, bounds.Minimum, bounds.Maximum);
         if (typed.Refused)
-            ShowInput(edit, input->Field(d), InputLimitsOf(d.Units));
+            ShowInputValue(target, input->Field(d), limits);
         else
             input->Field(d) = typed.Value;
+        if (typed.Clamped)
+            ShowInputValue(target, typed.Value, limits);
         const QString unit =
             input->Unit ? QString::fromStdString(UnitText(*input->Unit, d.Units)) : QString();
-        const QString note = InputNote(InputCaptions_.value(edit), text, typed, edit->text(), unit);
+        const QString note = InputNote(InputCaptions_.value(QString::fromStdString(input->Control)), text,
+                                       typed, ShownText(target), unit);
         if (!note.isEmpty() && !ReadNotes_.contains(note))
             ReadNotes_ << note;
     };
@@ -146,8 +151,9 @@ void TfrmPMMain::ReadInputs(TEditedInput edited)
 
     // A new family or unit system empties the bar-size lists; the next display refills them.
     auto* family = Control<QComboBox>("ComboBox3");
-    if (family->currentIndex() != d.Square.RebarFamily || units != LastUnits_)
+    if (family->currentIndex() != d.Square.RebarFamily || units != LastUnits_) {
         EmptyRebarLists();
+    }
     LastUnits_ = units;
 
     // The square footing.

@@ -137,16 +137,21 @@ void TfrmPMMain::NewProject()
     }
     for (const char* name : {"ComboBox1", "ComboBox2"})
         SelectSilently(Control<QComboBox>(name), 0);
-    // Every tagged edit starts at the lower bound of its tag.
+    // Every tagged edit starts at the lower bound of its tag, an edit not built yet as well.
     const TInputLimitsTable& limits = InputLimitsOf(Data().Units);
     for (TNumericEdit* edit : findChildren<TNumericEdit*>()) {
         if (edit->Tag() >= 1 && edit->Tag() <= kInputTagCount)
             ShowInput(edit, limits[edit->Tag()].Min, limits);
         edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
+    for (TInputTarget& target : InputEdits_)
+        if (!target.Edit && target.Field->Tag >= 1 && target.Field->Tag <= kInputTagCount)
+            ShowInputValue(target, limits[target.Field->Tag].Min, limits);
     InputSection("pnlGeneralData")->Expand(true);
     ResultSection("pnlBearingCapacity")->Expand(true);
-    Recalculate();
+    // The inputs as the record has them, computed (a linked input takes its value), then read as shown:
+    // the read shows everything, the results among them.
+    ShowRecord(false);
     ReadInputs();
     SetModified(false);
     if (isVisible()) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
+#include <optional>
 
 #include "analysis/ComputeAll.h"
 #include "core/InputCatalogue.h"
@@ -63,12 +64,30 @@ void TfrmPMMain::FillRebarLists()
 void TfrmPMMain::ShowInputs(TInputSection section)
 {
     TPMData& d = Data();
-    for (const TInputTarget& input : InputEdits_)
+    for (TInputTarget& input : InputEdits_)
         if (input.Field->Section == section)
-            ShowInput(input.Edit, input.Field->Field(d), InputLimitsOf(d.Units));
+            ShowInputValue(input, input.Field->Field(d), InputLimitsOf(d.Units));
+}
+
+void TfrmPMMain::ShowInputValue(TInputTarget& target, Real value, const TInputLimitsTable& limits)
+{
+    if (target.Edit)
+        ShowInput(target.Edit, value, limits);
+    else
+        target.Text = QString::fromStdString(FormatInput(value, target.Field->Tag, limits));
+}
+
+QString TfrmPMMain::ShownText(const TInputTarget& target)
+{
+    return target.Edit ? target.Edit->text() : target.Text;
 }
 
 void TfrmPMMain::Recalculate()
+{
+    ShowRecord(true);
+}
+
+void TfrmPMMain::ShowRecord(bool results)
 {
     const QScopedValueRollback<bool> busy(Busy_, true);
     TPMData& d = Data();
@@ -106,10 +125,15 @@ void TfrmPMMain::Recalculate()
 
     // Every result, its verdict and what is visible, from the display model; the
     // inputs are shown in their documented steps around it.
-    const TDisplayModel model = BuildDisplayModel(d);
-    ShowDisplayModel(model);
-    if (Combinations_)
-        Combinations_->Show(model.Combinations);
+    std::optional<TDisplayModel> model;
+    if (results) {
+        model = BuildDisplayModel(d);
+        if (InputTargets_.empty())
+            BindDisplay(*model);
+        ShowDisplayModel(*model);
+        if (Combinations_)
+            Combinations_->Show(model->Combinations);
+    }
 
     // The stability inputs.
     ShowInputs(TInputSection::StabilityAnalysis);
@@ -141,9 +165,11 @@ void TfrmPMMain::Recalculate()
     ShowInputs(TInputSection::Loading);
 
     // What applies to the shape and the switches, in design order.
-    SetResultVisibility(model);
-    StackPanels(Inputs_->ScrollBox(), InputPanels_);
-    StackPanels(Results_->ScrollBox(), ResultPanels_);
+    if (results) {
+        SetResultVisibility(*model);
+        StackPanels(Inputs_->ScrollBox(), InputPanels_);
+        StackPanels(Results_->ScrollBox(), ResultPanels_);
+    }
 
     // The continuous footing.
     ShowInputs(TInputSection::ContinuousReinforcement);
@@ -163,7 +189,9 @@ void TfrmPMMain::Recalculate()
     }
 
     // Header icons, diagrams, alignment.
-    SetSectionHeaderIcons(model);
+    if (!results)
+        return;
+    SetSectionHeaderIcons(*model);
     DrawDiagrams();
     Inputs_->ScrollBox()->Realign();
     Results_->ScrollBox()->Realign();

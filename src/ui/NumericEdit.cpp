@@ -213,26 +213,35 @@ void FitTextInPlace(TNumericEdit* edit)
     const int frame = 8;  // the frame and the text margins of the edit
     const qreal smallest = normal.pointSizeF() * 0.7;
     const QString text = edit->text();
-    while (QFontMetrics(font).horizontalAdvance(text) + frame > edit->width() &&
-           font.pointSizeF() - 0.5 >= smallest)
+    // Each size is measured once: shaping the text is what costs.
+    int width = QFontMetrics(font).horizontalAdvance(text);
+    while (width + frame > edit->width() && font.pointSizeF() - 0.5 >= smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
+        width = QFontMetrics(font).horizontalAdvance(text);
+    }
     edit->setFont(font);
-    const bool fits = QFontMetrics(font).horizontalAdvance(text) + frame <= edit->width();
+    const bool fits = width + frame <= edit->width();
     edit->setAlignment((fits ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     edit->setCursorPosition(0);
 }
 
-TTypedInput ReadInput(TNumericEdit* edit, const TInputLimitsTable& limits, double minimum, double maximum)
+TTypedInput ReadInputText(const QString& shown, int tag, const TInputLimitsTable& limits, double minimum,
+                          double maximum)
 {
-    const std::string text = edit->text().toStdString();
+    const std::string text = shown.toStdString();
     const std::optional<Real> typed = ReadTypedNumber(text);
     if (!typed)
         return {true, false, 0, 0};
-    const Real value = ParseInput(text, edit->Tag(), minimum, maximum, limits);
-    const bool clamped = value != *typed;
-    if (clamped)
-        ShowInput(edit, value, limits);
-    return {false, clamped, *typed, value};
+    const Real value = ParseInput(text, tag, minimum, maximum, limits);
+    return {false, value != *typed, *typed, value};
+}
+
+TTypedInput ReadInput(TNumericEdit* edit, const TInputLimitsTable& limits, double minimum, double maximum)
+{
+    const TTypedInput typed = ReadInputText(edit->text(), edit->Tag(), limits, minimum, maximum);
+    if (typed.Clamped)
+        ShowInput(edit, typed.Value, limits);
+    return typed;
 }
 
 QString InputNote(const QString& caption, const QString& typedText, const TTypedInput& typed,
@@ -263,10 +272,13 @@ void ShowWholeText(TNumericEdit* edit, const QString& text)
         edit->setProperty("roomWidth", room);
     const int frame = 8;  // the frame and the text margins of the edit
     const qreal smallest = normal.pointSizeF() * 0.7;
-    while (QFontMetrics(font).horizontalAdvance(text) + frame > room && font.pointSizeF() - 0.5 >= smallest)
+    int width = QFontMetrics(font).horizontalAdvance(text);
+    while (width + frame > room && font.pointSizeF() - 0.5 >= smallest) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
+        width = QFontMetrics(font).horizontalAdvance(text);
+    }
     edit->setFont(font);
-    const int needed = QFontMetrics(font).horizontalAdvance(text) + frame;
+    const int needed = width + frame;
     edit->resize(std::max(room, needed), edit->height());
     edit->setCursorPosition(0);
 }

@@ -72,6 +72,9 @@ struct TTypedInput {
 // written back into the edit, a refused text is left for the caller to restore.
 TTypedInput ReadInput(TNumericEdit* edit, const TInputLimitsTable& limits, double minimum = 0,
                       double maximum = 0);
+// What ReadInput gives for an edit of the tag showing the text, without the edit.
+TTypedInput ReadInputText(const QString& text, int tag, const TInputLimitsTable& limits, double minimum = 0,
+                          double maximum = 0);
 // What the user is told of a read that did not take the text as typed, named by the input's
 // caption: "Soil Cohesion (c): 9000 is above the limit; 4200.0 psf used", or "...: \"1,5\" is not
 // a number; 4.00 ft kept". `shown` is the edit's text after the read; empty when the text was taken.

@@ -1,5 +1,6 @@
 #include "ui/PageControl.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyleOptionTab>
 #include <QStylePainter>
@@ -29,8 +30,23 @@ void TOwnerDrawTabBar::paintEvent(QPaintEvent*)
 QSize TOwnerDrawTabBar::tabSizeHint(int index) const
 {
     const QSize base = QTabBar::tabSizeHint(index);
-    const int textWidth = fontMetrics().horizontalAdvance(tabText(index));
+    const int textWidth = TextWidth(tabText(index));
     return {std::max(base.width(), textWidth + 16), std::max(base.height(), fontMetrics().height() + 10)};
+}
+
+int TOwnerDrawTabBar::TextWidth(const QString& text) const
+{
+    auto it = TextWidths_.constFind(text);
+    if (it == TextWidths_.constEnd())
+        it = TextWidths_.insert(text, fontMetrics().horizontalAdvance(text));
+    return *it;
+}
+
+void TOwnerDrawTabBar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        TextWidths_.clear();
+    QTabBar::changeEvent(event);
 }
 
 TPageControl::TPageControl(const QString& name, QWidget* parent) : QTabWidget(parent)

@@ -2,6 +2,7 @@
 // active tab's text blue from 8 pixels in, the others grey (128, 128, 128) from 4 pixels in.
 #pragma once
 
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -17,6 +18,13 @@ class TOwnerDrawTabBar : public QTabBar {
   protected:
     void paintEvent(QPaintEvent* event) override;
     QSize tabSizeHint(int index) const override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // The advance of each tab text in the bar's font: the layout asks for the tabs' sizes many times
+    // over, and shaping a text is what costs.
+    int TextWidth(const QString& text) const;
+    mutable QHash<QString, int> TextWidths_;
 };
 
 class TPageControl : public QTabWidget {

@@ -1,10 +1,35 @@
 // Reading typed values, the unit switch, the rebar family, the linked footing plan and the sections.
 #include <QCheckBox>
+#include <QStatusBar>
+#include <algorithm>
 
+#include "ControlStates.h"
 #include "WindowFixture.h"
+#include "display/PanelRows.h"
 #include "ui/SectionPanel.h"
 
 namespace {
+
+// The window's controls (ControlStates) and what its edits show beyond their text, one line each, in
+// the order of their names: windows that built their sections in another order compare alike.
+std::vector<std::string> ShownStates(TfrmPMMain& window)
+{
+    std::vector<std::string> states;
+    std::string line;
+    for (const char c : ControlStates(window) + "\n")
+        if (c == '\n')
+            states.push_back(std::exchange(line, {}));
+        else
+            line += c;
+    for (TNumericEdit* edit : window.findChildren<TNumericEdit*>())
+        states.push_back(QString("%1 tip %2 size %3 aligned %4")
+                             .arg(edit->objectName(), edit->toolTip())
+                             .arg(edit->font().pointSizeF())
+                             .arg(edit->alignment())
+                             .toStdString());
+    std::sort(states.begin(), states.end());
+    return states;
+}
 
 struct TTypedCase {
     const char* Name;
@@ -179,3 +204,75 @@ TEST_F(TWindowTest, IdentificationTextsTakeAtMost255Characters)
 }
 
 }  // namespace
+
+// A section of edits only builds them when first opened; until then the window keeps the texts they
+// would show. A window that builds them late must show, read and note every input as one that built
+// them all at the start. Switching to SI units with the numbers kept as typed reads every input in the
+// other units and clamps many of them, in the sections not built as well.
+TEST_F(TWindowTest, InputSectionsOpenedLateShowAndReadAsOnesBuiltAtTheStart)
+{
+    TfrmPMMain early;
+    early.BuildAllSections();
+    early.show();
+    const auto work = [&](TfrmPMMain& window) {
+        window.Control<QComboBox>("ComboBox2")->setCurrentIndex(1);  // square
+        Platform_.MessageAnswers.enqueue(mbNo);                      // the numbers kept as typed
+        window.Control<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        window.Control<QCheckBox>("chkUseContReinforcement")->click();
+    };
+    work(early);
+    work(W());
+    for (const char* name : {"pnlStabilityAnalysis", "pnlLoading", "pnlContinuousReinforcement",
+                             "pnlLoadCombinations", "pnlGeotechnical"})
+        EXPECT_FALSE(W().InputSection(name)->IsBuilt()) << name;
+    EXPECT_EQ(W().statusBar()->currentMessage().toStdString(),
+              early.statusBar()->currentMessage().toStdString());
+    EXPECT_EQ(D().SaveProjectToBytes(), early.Data().SaveProjectToBytes());
+
+    W().BuildAllSections();
+    EXPECT_EQ(ShownStates(W()), ShownStates(early));
+}
+
+// The controls Tab goes through, in order, by name (a control without one by its class).
+QStringList TabChain(TfrmPMMain& window)
+{
+    QStringList chain;
+    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus)
+            chain << (w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName());
+    return chain;
+}
+
+// Tab goes through the inputs in the order of the column's tables, whatever order their sections were
+// opened in: a section built late takes its place after the sections above it, and the lists and boxes
+// that stand before the rest of their section keep their rows' places.
+TEST_F(TWindowTest, TabFollowsTheColumnWhateverOrderSectionsOpenIn)
+{
+    TfrmPMMain early;
+    early.BuildAllSections();
+    OpenSection("pnlGeotechnical");
+    OpenSection("pnlLoading");
+    OpenSection("pnlLoadCombinations");
+    W().BuildAllSections();
+    const QStringList chain = TabChain(W());
+    EXPECT_EQ(chain.join(' ').toStdString(), TabChain(early).join(' ').toStdString());
+    // The inputs in the order of the column's tables: section by section, row by row, left to right.
+    QStringList tables;
+    const auto add = [&](const std::vector<TRowSpec>& rows) {
+        for (const TRowSpec& row : rows)
+            if (row.Kind == TRowKind::Inputs)
+                for (const TInputCellSpec& cell : row.Cells)
+                    tables << QString::fromStdString(cell.Control);
+            else if (row.Kind != TRowKind::Result && row.Kind != TRowKind::Note)
+                tables << row.Control;
+    };
+    for (const TSectionSpec& spec : InputSections()) {
+        add(spec.Rows);
+        if (QString(spec.Name) == "pnlContinuousReinforcement")
+            for (int n = 1; n <= 3; ++n)
+                add(LoadCombinationRows(n));
+    }
+    QStringList inputs = chain;
+    inputs.removeIf([&](const QString& name) { return !tables.contains(name); });
+    EXPECT_EQ(inputs.join(' ').toStdString(), tables.join(' ').toStdString());
+}

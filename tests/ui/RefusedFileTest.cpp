@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "ControlStates.h"
 #include "ProjectFixture.h"
 #include "core/Units.h"
 #include "support/JpegFrame.h"
@@ -17,29 +18,6 @@
 namespace {
 
 const QString kPrompt = "File is not saved. Do you want to save it now?";
-
-// Everything a user can see or change of the window's controls, one line each.
-std::string ControlStates(QWidget& window)
-{
-    QStringList states;
-    for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty())
-            continue;
-        QString state = control->objectName() + (control->isVisibleTo(&window) ? " shown" : " hidden") +
-                        (control->isEnabled() ? " enabled" : " disabled");
-        if (auto* date = qobject_cast<QDateEdit*>(control))
-            state += " " + date->date().toString(Qt::ISODate);
-        else if (auto* edit = qobject_cast<QLineEdit*>(control))
-            state += " " + edit->text();
-        else if (auto* list = qobject_cast<QComboBox*>(control))
-            state +=
-                QString(" %1 of %2 %3").arg(list->currentIndex()).arg(list->count()).arg(list->currentText());
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            state += button->isChecked() ? " checked" : " unchecked";
-        states << state;
-    }
-    return states.join('\n').toStdString();  // compared line by line, a difference names its control
-}
 
 enum class TPath { Open, Recent, Drop };
 enum class TContent { Truncated, Png, LogoTooLarge };  // a project cut short, a picture, a logo bomb
