@@ -1,11 +1,16 @@
-// Shortest round-trip digits by the free-format algorithm of Steele and White as Burger and Dybvig
-// state it ("Printing Floating-Point Numbers Quickly and Accurately", 1996), in 128-bit integers:
-// the value and the half-gaps to its neighbours are scaled to exact integers, and digits are
-// taken until the digits so far, or the next one up, lie strictly within the neighbours' midpoints
-// (or on one of them when the significand is even, since a reader rounds ties to even). Values
+// Shortest round-trip digits: the shortest decimal within the midpoints to the neighbours of the
+// value (on one of them too when the significand is even, since a reader rounds ties to even),
+// the nearer to the value of the two on either side when both lie within, the even one on a tie:
+// the free-format digits of Steele and White as Burger and Dybvig state them ("Printing
+// Floating-Point Numbers Quickly and Accurately", 1996). Below 2^63 the value and the interval are
+// scaled by a power of ten to exact whole units a little finer than the interval, and the digits
+// are those of the one multiple of the largest power of ten within it; from 2^63 up, the value
+// and the half-gaps are exact 128-bit integers and the digits are taken one at a time. Values
 // whose scaled integers would not fit (below about 1e-17 or above 1e34) go to std::to_chars.
 #include "core/ShortestNumber.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -89,80 +94,162 @@ TDigits FreeFormat(U128 r, U128 s, U128 mPlus, U128 mMinus, bool inclusive, int 
     return d;
 }
 
-// `digits` decimal digits of `group`, with leading zeros, two at a time.
-void WriteGroup(char* out, std::uint32_t group, int digits)
+constexpr auto kPowersOfTen = [] {
+    std::array<U128, 39> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i)
+        powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
+
+// For a value m 2^-t below 2^63 (t = 1..118): the least q with 3/4 10^q > 2^t, so that the
+// interval between the midpoints to the neighbours, at least 3/4 of the gap 2^-t wide (3/4 where
+// the gap below is half the gap above), is wider than 10^-q and holds a multiple of it, and at
+// most 13 1/3 of them wide.
+constexpr auto kFractionScale = [] {
+    std::array<unsigned char, 119> scale{};
+    for (int t = 1; t < static_cast<int>(scale.size()); ++t) {
+        unsigned char q = 0;
+        while (3 * kPowersOfTen[q] <= U128{1} << (t + 2))
+            ++q;
+        scale[static_cast<std::size_t>(t)] = q;
+    }
+    return scale;
+}();
+
+// x / D and x % D for x below 2^70, in 64-bit divisions by a constant, which the compiler turns
+// into multiplications (a 128-bit division is a library call).
+template <std::uint64_t D> std::pair<U128, std::uint64_t> DivideSmall(U128 x)
+{
+    constexpr std::uint64_t q = ~std::uint64_t{0} / D, r = ~std::uint64_t{0} % D + 1;  // 2^64 = q D + r
+    const auto high = static_cast<std::uint64_t>(x >> 64), low = static_cast<std::uint64_t>(x);
+    const std::uint64_t carry = high * r + low % D;
+    return {U128{high} * q + low / D + carry / D, carry % D};
+}
+
+template <std::uint64_t D> std::uint64_t RemainderSmall(U128 x)
+{
+    constexpr std::uint64_t r = ~std::uint64_t{0} % D + 1;
+    return (static_cast<std::uint64_t>(x >> 64) * r + static_cast<std::uint64_t>(x) % D) % D;
+}
+
+// The last `count` decimal digits of x at `text`, with leading zeros, two at a time.
+void WritePadded(char* text, std::uint64_t x, int count)
 {
     static constexpr char kPairs[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    int i = digits;
+    int i = count;
     for (; i >= 2; i -= 2) {
-        std::memcpy(out + i - 2, kPairs + 2 * (group % 100), 2);
-        group /= 100;
+        std::memcpy(text + i - 2, kPairs + 2 * (x % 100), 2);
+        x /= 100;
     }
     if (i == 1)
-        out[0] = static_cast<char>('0' + group);
+        text[0] = static_cast<char>('0' + x % 10);
 }
 
-// The digits when s is 2^t (a value below 2^63): the digits of the whole part all count (a whole
-// number within the neighbours' midpoints would be the value itself, so a value with a fraction
-// cannot end there, and a whole value ends at its last nonzero digit); the digits of the fraction
-// are then taken by shifts instead of divisions.
-TDigits BinaryScaled(U128 r, int t, U128 mPlus, U128 mMinus, bool inclusive)
+// The decimal digits of x at `text`; returns their count.
+int WriteDigits(char* text, std::uint64_t x)
 {
-    TDigits d;
-    const U128 s = U128{1} << t, mask = s - 1;
-    const auto whole = static_cast<std::uint64_t>(r >> t);
-    r &= mask;
-    if (whole != 0) {
-        d.Count = d.Point = static_cast<int>(std::to_chars(d.Text, d.Text + 20, whole).ptr - d.Text);
-        if (r == 0) {
-            while (d.Count > 1 && d.Text[d.Count - 1] == '0')
-                --d.Count;
-            return d;
-        }
+    const int estimate = (64 - std::countl_zero(x | 1)) * 1233 >> 12;  // 1233 / 2^12 ~ log10(2)
+    const int count =
+        estimate +
+        (x >= static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(estimate)]) ? 1 : 0);
+    WritePadded(text, x, count);
+    return count;
+}
+
+int WriteDigits(char* text, U128 x)  // x below 2^70
+{
+    if ((x >> 64) == 0)
+        return WriteDigits(text, static_cast<std::uint64_t>(x));
+    const auto [top, rest] = DivideSmall<10000000000000000>(x);
+    const int count = WriteDigits(text, static_cast<std::uint64_t>(top));
+    WritePadded(text + count, rest, 16);
+    return count + 16;
+}
+
+// The count of steps to the nearer of the multiples of `step` on either side of a value of
+// quotient steps, remainder and fraction / 2^t units, the even count on a tie, or to the other
+// one where the nearer lies outside the whole units first..last (offsets from the value's whole
+// units), which hold one of them.
+U128 NearestMultiple(U128 quotient, std::uint64_t remainder, std::uint64_t step, U128 fraction, int t,
+                     int first, int last)
+{
+    const U128 twice = 2 * remainder + (fraction >> (t - 1));
+    const bool exactTwice = (fraction & ((U128{1} << (t - 1)) - 1)) == 0;
+    bool up = twice > step || (twice == step && (!exactTwice || (quotient & 1) != 0));
+    const auto lower = -static_cast<int>(remainder);
+    if (up && lower + static_cast<int>(step) > last)
+        up = false;
+    else if (!up && lower < first)
+        up = true;
+    return quotient + (up ? 1 : 0);
+}
+
+// The digits of m 2^-t (t = 1..118), whose gap to the neighbour above is 2^-t and to the one
+// below half that where `narrowBelow`.
+TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
+{
+    const int q = kFractionScale[static_cast<std::size_t>(t)];
+    const U128 power = kPowersOfTen[static_cast<std::size_t>(q)];
+    // m 10^q = whole 2^t + fraction exactly, the product in 192 bits (below 2^188).
+    const U128 low = U128{m} * static_cast<std::uint64_t>(power);
+    const U128 high = U128{m} * static_cast<std::uint64_t>(power >> 64) + (low >> 64);
+    const auto low64 = static_cast<std::uint64_t>(low);
+    U128 whole, fraction;
+    if (t >= 64) {
+        whole = high >> (t - 64);
+        fraction = (high & ((U128{1} << (t - 64)) - 1)) << 64 | low64;
     } else {
-        for (;;) {  // the leading zeros of the fraction, until 10 * high reaches 1
-            const U128 scaled = (r + mPlus) * 10;
-            if (inclusive ? scaled >= s : scaled > s)
-                break;
-            r *= 10;
-            mPlus *= 10;
-            mMinus *= 10;
-            --d.Point;
-        }
+        whole = high << (64 - t) | low64 >> t;
+        fraction = low64 & ((std::uint64_t{1} << t) - 1);
     }
-    // Digits nine, then three at a time while neither end of the interval is reached within them:
-    // each condition, once met at a digit, holds at every later one, so the last digit of a group
-    // tells. The group where one is met goes to the digit loop below, one digit at a time.
-    if (t <= 96) {
-        for (const auto& [digits, power] :
-             {std::pair<int, std::uint64_t>{9, 1000000000}, std::pair<int, std::uint64_t>{3, 1000}}) {
-            for (;;) {
-                const U128 rN = r * power, mPlusN = mPlus * power, mMinusN = mMinus * power;
-                const U128 rest = rN & mask;
-                const bool low = inclusive ? rest <= mMinusN : rest < mMinusN;
-                const bool high = inclusive ? rest + mPlusN >= s : rest + mPlusN > s;
-                if (low || high)
-                    break;
-                WriteGroup(d.Text + d.Count, static_cast<std::uint32_t>(rN >> t), digits);
-                d.Count += digits;
-                r = rest;
-                mPlus = mPlusN;
-                mMinus = mMinusN;
+    // In units of 2^-(t+2) beyond `whole`: the value at 4 fraction, the midpoint above 2 10^q
+    // further, the one below 2 10^q (10^q where narrowBelow) nearer. first..last: the whole units
+    // within them, as offsets from `whole`.
+    const int shift = t + 2;
+    const U128 mask = (U128{1} << shift) - 1;
+    const U128 value = fraction << 2, above = value + (power << 1), below = narrowBelow ? power : power << 1;
+    const int last = static_cast<int>(above >> shift) - ((above & mask) == 0 && !inclusive ? 1 : 0);
+    int first;
+    if (value >= below) {
+        first = value == below && inclusive ? 0 : 1;
+    } else {
+        const U128 under = below - value;
+        first = -static_cast<int>(under >> shift) + ((under & mask) == 0 && !inclusive ? 1 : 0);
+    }
+    const U128 lastUnit = whole + static_cast<unsigned>(last);
+    TDigits d;
+    int exponent = -q;  // value ~ digits x 10^exponent
+    if (RemainderSmall<10>(lastUnit) > static_cast<unsigned>(last - first)) {
+        // No multiple of ten within: the nearer whole unit.
+        d.Count = WriteDigits(d.Text, NearestMultiple(whole, 0, 1, fraction, t, first, last));
+    } else if (const std::uint64_t lastMod100 = RemainderSmall<100>(lastUnit);
+               lastMod100 > static_cast<unsigned>(last - first)) {
+        // One or two multiples of ten but none of a hundred: the nearer multiple of ten.
+        const auto [tens, units] = DivideSmall<10>(whole);
+        d.Count = WriteDigits(d.Text, NearestMultiple(tens, units, 10, fraction, t, first, last));
+        exponent += 1;
+    } else {
+        // The one multiple of a hundred within (the interval is narrower than a hundred units),
+        // less its trailing zeros.
+        auto digits = static_cast<std::uint64_t>(DivideSmall<100>(lastUnit - lastMod100).first);
+        exponent += 2;
+        for (const auto& [zeros, power10] :
+             {std::pair<int, std::uint64_t>{16, 10000000000000000},
+              std::pair<int, std::uint64_t>{8, 100000000}, std::pair<int, std::uint64_t>{4, 10000},
+              std::pair<int, std::uint64_t>{2, 100}, std::pair<int, std::uint64_t>{1, 10}}) {
+            if (digits % power10 == 0) {
+                digits /= power10;
+                exponent += zeros;
             }
         }
+        d.Count = WriteDigits(d.Text, digits);
     }
-    for (;;) {
-        r *= 10;
-        mPlus *= 10;
-        mMinus *= 10;
-        const int digit = static_cast<int>(r >> t);
-        r &= mask;
-        if (AppendDigit(d, digit, r, s, mPlus, mMinus, inclusive))
-            return d;
-    }
+    d.Point = d.Count + exponent;
+    return d;
 }
 
 char* WriteExponent(char* out, int exponent)
@@ -261,11 +348,8 @@ char* WriteShortest(char* out, long double value)
             *out++ = '-';
         const bool inclusive = (m & 1) == 0;
         const bool narrowBelow = m == (1ULL << 63) && biased > 1;  // the gap below is half the gap above
-        if (e2 < 0)                                                // below 2^63: the scale is a power of two
-            return Compose(out,
-                           BinaryScaled(U128{m} * (narrowBelow ? 4 : 2), (narrowBelow ? 2 : 1) - e2,
-                                        narrowBelow ? 2 : 1, 1, inclusive),
-                           0);
+        if (e2 < 0)                                                // below 2^63
+            return Compose(out, FractionDigits(m, -e2, narrowBelow, inclusive), 0);
         const U128 be = U128{1} << e2;
         const U128 r = U128{m} * be * (narrowBelow ? 4 : 2), s = narrowBelow ? 4 : 2;
         const U128 mPlus = narrowBelow ? 2 * be : be, mMinus = be;
