@@ -23,9 +23,12 @@ using U128 = unsigned __int128;
 
 constexpr bool kExtended = std::numeric_limits<long double>::digits == 64;
 
-// The digits and the position of the decimal point: value = 0.d1 d2 ... dn x 10^Point.
+// The digits and the position of the decimal point: value = 0.d1 d2 ... dn x 10^Point, the digits
+// from Text[Start], with room after them for a block copy of kBlock bytes from any of them.
+constexpr int kBlock = 24;
 struct TDigits {
-    char Text[32];
+    char Text[56];
+    int Start = 0;
     int Count = 0;
     int Point = 0;
 };
@@ -133,41 +136,67 @@ template <std::uint64_t D> std::uint64_t RemainderSmall(U128 x)
     return (static_cast<std::uint64_t>(x >> 64) * r + static_cast<std::uint64_t>(x) % D) % D;
 }
 
-// The last `count` decimal digits of x at `text`, with leading zeros, two at a time.
-void WritePadded(char* text, std::uint64_t x, int count)
+constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+                          "8081828384858687888990919293949596979899";
+
+// The eight decimal digits of y below 10^8, leading zeros included: y / 10^6 in 32.32 fixed point,
+// rounded up so that each multiplication of the fraction by 100 brings the next two digits into
+// the whole part (checked for every y below 10^8); no divisions.
+void WriteEight(char* text, std::uint64_t y)
 {
-    static constexpr char kPairs[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
-    int i = count;
-    for (; i >= 2; i -= 2) {
-        std::memcpy(text + i - 2, kPairs + 2 * (x % 100), 2);
-        x /= 100;
+    std::uint64_t fixed = ((y * 281474977) >> 16) + 1;  // 281474977 = ceil(2^48 / 10^6)
+    for (int i = 0; i < 8; i += 2) {
+        std::memcpy(text + i, kPairs + 2 * (fixed >> 32), 2);
+        fixed = (fixed & 0xFFFFFFFF) * 100;
     }
-    if (i == 1)
-        text[0] = static_cast<char>('0' + x % 10);
 }
 
-// The decimal digits of x at `text`; returns their count.
-int WriteDigits(char* text, std::uint64_t x)
+// The decimal digits of x (1 to below 2^70) ending at Text[kBlock]: sets Start and Count.
+void WriteDigits(TDigits& d, U128 x)
 {
-    const int estimate = (64 - std::countl_zero(x | 1)) * 1233 >> 12;  // 1233 / 2^12 ~ log10(2)
-    const int count =
-        estimate +
-        (x >= static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(estimate)]) ? 1 : 0);
-    WritePadded(text, x, count);
-    return count;
+    const auto high = static_cast<std::uint64_t>(x >> 64);
+    const int bits =
+        high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
+    const int estimate = bits * 1233 >> 12;  // 1233 / 2^12 ~ log10(2)
+    d.Count = estimate + (x >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
+    d.Start = kBlock - d.Count;
+    if (high == 0 && d.Count <= 8) {
+        WriteEight(d.Text + 16, static_cast<std::uint64_t>(x));
+        return;
+    }
+    std::uint64_t top = 0, rest = static_cast<std::uint64_t>(x);  // rest below 10^16
+    if (high != 0) {
+        const auto [quotient, remainder] = DivideSmall<10000000000000000>(x);
+        top = static_cast<std::uint64_t>(quotient);
+        rest = remainder;
+    } else if (d.Count > 16) {
+        top = rest / 10000000000000000;
+        rest %= 10000000000000000;
+    }
+    WriteEight(d.Text + 16, rest % 100000000);
+    WriteEight(d.Text + 8, rest / 100000000);
+    if (d.Count > 16)
+        WriteEight(d.Text, top);  // top below 2^70 / 10^16, eight digits at most
 }
 
-int WriteDigits(char* text, U128 x)  // x below 2^70
+// Removes the trailing zeros of x (nonzero, below 10^32) and returns their count: sixteen, eight,
+// four, two and one at a time, each divisor a constant the compiler multiplies by.
+int StripZeros(std::uint64_t& x)
 {
-    if ((x >> 64) == 0)
-        return WriteDigits(text, static_cast<std::uint64_t>(x));
-    const auto [top, rest] = DivideSmall<10000000000000000>(x);
-    const int count = WriteDigits(text, static_cast<std::uint64_t>(top));
-    WritePadded(text + count, rest, 16);
-    return count + 16;
+    int zeros = 0;
+    const auto strip = [&]<std::uint64_t Power, int Zeros>() {
+        if (x % Power == 0) {
+            x /= Power;
+            zeros += Zeros;
+        }
+    };
+    strip.template operator()<10000000000000000, 16>();
+    strip.template operator()<100000000, 8>();
+    strip.template operator()<10000, 4>();
+    strip.template operator()<100, 2>();
+    strip.template operator()<10, 1>();
+    return zeros;
 }
 
 // The count of steps to the nearer of the multiples of `step` on either side of a value of
@@ -192,6 +221,16 @@ U128 NearestMultiple(U128 quotient, std::uint64_t remainder, std::uint64_t step,
 // below half that where `narrowBelow`.
 TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
 {
+    TDigits d;
+    if (t < 64 && (m << (64 - t)) == 0) {
+        // A whole number: no other whole number lies within the interval, narrower than one, so
+        // its digits are the value's, less their trailing zeros.
+        std::uint64_t digits = m >> t;
+        const int zeros = StripZeros(digits);
+        WriteDigits(d, digits);
+        d.Point = d.Count + zeros;
+        return d;
+    }
     const int q = kFractionScale[static_cast<std::size_t>(t)];
     const U128 power = kPowersOfTen[static_cast<std::size_t>(q)];
     // m 10^q = whole 2^t + fraction exactly, the product in 192 bits (below 2^188).
@@ -221,32 +260,23 @@ TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
         first = -static_cast<int>(under >> shift) + ((under & mask) == 0 && !inclusive ? 1 : 0);
     }
     const U128 lastUnit = whole + static_cast<unsigned>(last);
-    TDigits d;
     int exponent = -q;  // value ~ digits x 10^exponent
     if (RemainderSmall<10>(lastUnit) > static_cast<unsigned>(last - first)) {
         // No multiple of ten within: the nearer whole unit.
-        d.Count = WriteDigits(d.Text, NearestMultiple(whole, 0, 1, fraction, t, first, last));
+        WriteDigits(d, NearestMultiple(whole, 0, 1, fraction, t, first, last));
     } else if (const std::uint64_t lastMod100 = RemainderSmall<100>(lastUnit);
                lastMod100 > static_cast<unsigned>(last - first)) {
         // One or two multiples of ten but none of a hundred: the nearer multiple of ten.
         const auto [tens, units] = DivideSmall<10>(whole);
-        d.Count = WriteDigits(d.Text, NearestMultiple(tens, units, 10, fraction, t, first, last));
+        WriteDigits(d, NearestMultiple(tens, units, 10, fraction, t, first, last));
         exponent += 1;
     } else {
         // The one multiple of a hundred within (the interval is narrower than a hundred units),
         // less its trailing zeros.
         auto digits = static_cast<std::uint64_t>(DivideSmall<100>(lastUnit - lastMod100).first);
         exponent += 2;
-        for (const auto& [zeros, power10] :
-             {std::pair<int, std::uint64_t>{16, 10000000000000000},
-              std::pair<int, std::uint64_t>{8, 100000000}, std::pair<int, std::uint64_t>{4, 10000},
-              std::pair<int, std::uint64_t>{2, 100}, std::pair<int, std::uint64_t>{1, 10}}) {
-            if (digits % power10 == 0) {
-                digits /= power10;
-                exponent += zeros;
-            }
-        }
-        d.Count = WriteDigits(d.Text, digits);
+        exponent += StripZeros(digits);
+        WriteDigits(d, digits);
     }
     d.Point = d.Count + exponent;
     return d;
@@ -281,15 +311,18 @@ char* WriteWhole(char* out, U128 whole)
 // does, rather than the shortest digits padded with zeros.
 char* Compose(char* out, const TDigits& d, U128 whole)
 {
+    // Digits go out in blocks of kBlock bytes, as many as are needed, which costs less than copies
+    // of their exact length; the text never reaches within kBlock of the end of its room.
+    const char* digits = d.Text + d.Start;
     const int n = d.Count, exponent = d.Point - 1;
     const int magnitude = exponent < 0 ? -exponent : exponent;
     const int scientific = n + (n > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
     const int fixed = d.Point <= 0 ? 2 - d.Point + n : (n <= d.Point ? d.Point : n + 1);
     if (scientific < fixed) {
-        *out++ = d.Text[0];
+        *out++ = digits[0];
         if (n > 1) {
             *out++ = '.';
-            std::memcpy(out, d.Text + 1, static_cast<std::size_t>(n - 1));
+            std::memcpy(out, digits + 1, kBlock);
             out += n - 1;
         }
         return WriteExponent(out, exponent);
@@ -299,22 +332,22 @@ char* Compose(char* out, const TDigits& d, U128 whole)
         *out++ = '.';
         for (int i = 0; i < -d.Point; ++i)
             *out++ = '0';
-        std::memcpy(out, d.Text, static_cast<std::size_t>(n));
+        std::memcpy(out, digits, kBlock);
         return out + n;
     }
     if (n <= d.Point && whole != 0)
         return WriteWhole(out, whole);
     if (n <= d.Point) {
-        std::memcpy(out, d.Text, static_cast<std::size_t>(n));
+        std::memcpy(out, digits, kBlock);
         out += n;
         for (int i = n; i < d.Point; ++i)
             *out++ = '0';
         return out;
     }
-    std::memcpy(out, d.Text, static_cast<std::size_t>(d.Point));
+    std::memcpy(out, digits, kBlock);
     out += d.Point;
     *out++ = '.';
-    std::memcpy(out, d.Text + d.Point, static_cast<std::size_t>(n - d.Point));
+    std::memcpy(out, digits + d.Point, kBlock);
     return out + (n - d.Point);
 }
 
