@@ -22,6 +22,8 @@ namespace {
 using U128 = unsigned __int128;
 
 constexpr bool kExtended = std::numeric_limits<long double>::digits == 64;
+// The x87 extended format is x86's, and x86 is little-endian, which the digit writing assumes.
+static_assert(!kExtended || std::endian::native == std::endian::little);
 
 // The digits and the position of the decimal point: value = 0.d1 d2 ... dn x 10^Point, the digits
 // from Text[Start], with room after them for a block copy of kBlock bytes from any of them.
@@ -105,20 +107,50 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// For a value m 2^-t below 2^63 (t = 1..118): the least q with 3/4 10^q > 2^t, so that the
-// interval between the midpoints to the neighbours, at least 3/4 of the gap 2^-t wide (3/4 where
-// the gap below is half the gap above), is wider than 10^-q and holds a multiple of it, and at
-// most 13 1/3 of them wide.
-constexpr auto kFractionScale = [] {
-    std::array<unsigned char, 119> scale{};
-    for (int t = 1; t < static_cast<int>(scale.size()); ++t) {
-        unsigned char q = 0;
-        while (3 * kPowersOfTen[q] <= U128{1} << (t + 2))
-            ++q;
-        scale[static_cast<std::size_t>(t)] = q;
+// For a value m 2^-t below 2^63 (t = 1..118), scaled by 10^q to whole units and a fraction of
+// 2^t: q is the least with 3/4 10^q > 2^t, so that the interval between the midpoints to the
+// neighbours, at least 3/4 of the gap 2^-t wide (3/4 where the gap below is half the gap above),
+// is wider than a unit and holds one, and at most 13 1/3 units wide. The midpoints lie 10^q / 2
+// (the one below 10^q / 4 where narrow) from the value: in quarters of 2^t, Above whole units
+// plus Edge quarters above and below (Below and NarrowEdge below where narrow): a whole unit more
+// lies within where the value's fraction in quarters of 2^t passes AboveEdge, and one less where
+// it passes Edge, comparisons that replace shifts of sums by t + 2.
+struct TFractionScale {
+    U128 Power;       // 10^q
+    U128 Edge;        // 2 10^q mod 2^(t+2)
+    U128 AboveEdge;   // 2^(t+2) - Edge
+    U128 NarrowEdge;  // 10^q mod 2^(t+2)
+    U128 Half;        // 2^(t-1), half a unit in fraction
+    int Q = 0;
+    int Above = 0;  // 2 10^q / 2^(t+2)
+    int Below = 0;  // 10^q / 2^(t+2)
+};
+
+constexpr auto kFractionScales = [] {
+    std::array<TFractionScale, 119> scales{};
+    for (int t = 1; t < static_cast<int>(scales.size()); ++t) {
+        TFractionScale& s = scales[static_cast<std::size_t>(t)];
+        const U128 quarters = U128{1} << (t + 2);
+        while (3 * kPowersOfTen[static_cast<std::size_t>(s.Q)] <= quarters)
+            ++s.Q;
+        s.Power = kPowersOfTen[static_cast<std::size_t>(s.Q)];
+        s.Edge = 2 * s.Power % quarters;
+        s.AboveEdge = quarters - s.Edge;
+        s.NarrowEdge = s.Power % quarters;
+        s.Half = U128{1} << (t - 1);
+        s.Above = static_cast<int>(2 * s.Power / quarters);
+        s.Below = static_cast<int>(s.Power / quarters);
     }
-    return scale;
+    return scales;
 }();
+// No midpoint falls on a whole unit of its own (10^q has fewer factors 2 than 2^(t+2)), so the
+// comparisons with the edges above decide where every one lies.
+static_assert([] {
+    for (std::size_t t = 1; t < kFractionScales.size(); ++t)
+        if (kFractionScales[t].Edge == 0 || kFractionScales[t].NarrowEdge == 0)
+            return false;
+    return true;
+}());
 
 // x / D and x % D for x below 2^70, in 64-bit divisions by a constant, which the compiler turns
 // into multiplications (a 128-bit division is a library call).
@@ -136,20 +168,20 @@ template <std::uint64_t D> std::uint64_t RemainderSmall(U128 x)
     return (static_cast<std::uint64_t>(x >> 64) * r + static_cast<std::uint64_t>(x) % D) % D;
 }
 
-constexpr char kPairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-                          "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-                          "8081828384858687888990919293949596979899";
-
-// The eight decimal digits of y below 10^8, leading zeros included: y / 10^6 in 32.32 fixed point,
-// rounded up so that each multiplication of the fraction by 100 brings the next two digits into
-// the whole part (checked for every y below 10^8); no divisions.
+// The eight decimal digits of y below 10^8, leading zeros included, split in parallel within one
+// 64-bit word: the two halves of four digits in 32-bit lanes, their halves of two digits in
+// 16-bit lanes, the digits in bytes, each split a multiplication by a reciprocal that is exact
+// in its range (checked for every y below 10^8); no divisions and no loop.
 void WriteEight(char* text, std::uint64_t y)
 {
-    std::uint64_t fixed = ((y * 281474977) >> 16) + 1;  // 281474977 = ceil(2^48 / 10^6)
-    for (int i = 0; i < 8; i += 2) {
-        std::memcpy(text + i, kPairs + 2 * (fixed >> 32), 2);
-        fixed = (fixed & 0xFFFFFFFF) * 100;
-    }
+    const std::uint64_t high = y / 10000, low = y - high * 10000;
+    const std::uint64_t halves = high | low << 32;
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007F;  // 10486 / 2^20 ~ 1/100
+    const std::uint64_t quarters = (halves - 100 * hundreds) << 16 | hundreds;
+    std::uint64_t digits = ((quarters * 103) >> 10) & 0x000F000F000F000F;  // 103 / 2^10 ~ 1/10
+    digits |= (quarters - 10 * digits) << 8;
+    digits |= 0x3030303030303030;  // '0' in every byte
+    std::memcpy(text, &digits, 8);
 }
 
 // The decimal digits of x (1 to below 2^70) ending at Text[kBlock]: sets Start and Count.
@@ -200,19 +232,18 @@ int StripZeros(std::uint64_t& x)
 }
 
 // The count of steps to the nearer of the multiples of `step` on either side of a value of
-// quotient steps, remainder and fraction / 2^t units, the even count on a tie, or to the other
-// one where the nearer lies outside the whole units first..last (offsets from the value's whole
-// units), which hold one of them.
-U128 NearestMultiple(U128 quotient, std::uint64_t remainder, std::uint64_t step, U128 fraction, int t,
-                     int first, int last)
+// quotient steps, remainder and fraction / 2^t units (half: 2^(t-1)), the even count on a tie, or
+// to the other one where the nearer lies outside the whole units first..last (offsets from the
+// value's whole units), which hold one of them.
+U128 NearestMultiple(U128 quotient, int remainder, int step, U128 fraction, U128 half, int first, int last)
 {
-    const U128 twice = 2 * remainder + (fraction >> (t - 1));
-    const bool exactTwice = (fraction & ((U128{1} << (t - 1)) - 1)) == 0;
+    // Twice the distance to the lower multiple, in whole units and whether a part is left over.
+    const int twice = 2 * remainder + (fraction >= half ? 1 : 0);
+    const bool exactTwice = fraction == 0 || fraction == half;
     bool up = twice > step || (twice == step && (!exactTwice || (quotient & 1) != 0));
-    const auto lower = -static_cast<int>(remainder);
-    if (up && lower + static_cast<int>(step) > last)
+    if (up && step - remainder > last)
         up = false;
-    else if (!up && lower < first)
+    else if (!up && -remainder < first)
         up = true;
     return quotient + (up ? 1 : 0);
 }
@@ -231,8 +262,8 @@ TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
         d.Point = d.Count + zeros;
         return d;
     }
-    const int q = kFractionScale[static_cast<std::size_t>(t)];
-    const U128 power = kPowersOfTen[static_cast<std::size_t>(q)];
+    const TFractionScale& scale = kFractionScales[static_cast<std::size_t>(t)];
+    const U128 power = scale.Power;
     // m 10^q = whole 2^t + fraction exactly, the product in 192 bits (below 2^188).
     const U128 low = U128{m} * static_cast<std::uint64_t>(power);
     const U128 high = U128{m} * static_cast<std::uint64_t>(power >> 64) + (low >> 64);
@@ -245,30 +276,24 @@ TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
         whole = high << (64 - t) | low64 >> t;
         fraction = low64 & ((std::uint64_t{1} << t) - 1);
     }
-    // In units of 2^-(t+2) beyond `whole`: the value at 4 fraction, the midpoint above 2 10^q
-    // further, the one below 2 10^q (10^q where narrowBelow) nearer. first..last: the whole units
-    // within them, as offsets from `whole`.
-    const int shift = t + 2;
-    const U128 mask = (U128{1} << shift) - 1;
-    const U128 value = fraction << 2, above = value + (power << 1), below = narrowBelow ? power : power << 1;
-    const int last = static_cast<int>(above >> shift) - ((above & mask) == 0 && !inclusive ? 1 : 0);
-    int first;
-    if (value >= below) {
-        first = value == below && inclusive ? 0 : 1;
-    } else {
-        const U128 under = below - value;
-        first = -static_cast<int>(under >> shift) + ((under & mask) == 0 && !inclusive ? 1 : 0);
-    }
+    // first..last: the whole units within the midpoints, as offsets from `whole`; one on a
+    // midpoint counts where the significand is even.
+    const U128 quarters = fraction << 2;
+    const int last =
+        scale.Above + (quarters > scale.AboveEdge || (quarters == scale.AboveEdge && inclusive) ? 1 : 0);
+    const U128 belowEdge = narrowBelow ? scale.NarrowEdge : scale.Edge;
+    const int first = -(narrowBelow ? scale.Below : scale.Above) +
+                      (quarters > belowEdge || (quarters == belowEdge && !inclusive) ? 1 : 0);
+    const auto span = static_cast<unsigned>(last - first);
+    int exponent = -scale.Q;  // value ~ digits x 10^exponent
     const U128 lastUnit = whole + static_cast<unsigned>(last);
-    int exponent = -q;  // value ~ digits x 10^exponent
-    if (RemainderSmall<10>(lastUnit) > static_cast<unsigned>(last - first)) {
+    if (RemainderSmall<10>(lastUnit) > span) {
         // No multiple of ten within: the nearer whole unit.
-        WriteDigits(d, NearestMultiple(whole, 0, 1, fraction, t, first, last));
-    } else if (const std::uint64_t lastMod100 = RemainderSmall<100>(lastUnit);
-               lastMod100 > static_cast<unsigned>(last - first)) {
+        WriteDigits(d, NearestMultiple(whole, 0, 1, fraction, scale.Half, first, last));
+    } else if (const std::uint64_t lastMod100 = RemainderSmall<100>(lastUnit); lastMod100 > span) {
         // One or two multiples of ten but none of a hundred: the nearer multiple of ten.
         const auto [tens, units] = DivideSmall<10>(whole);
-        WriteDigits(d, NearestMultiple(tens, units, 10, fraction, t, first, last));
+        WriteDigits(d, NearestMultiple(tens, static_cast<int>(units), 10, fraction, scale.Half, first, last));
         exponent += 1;
     } else {
         // The one multiple of a hundred within (the interval is narrower than a hundred units),
