@@ -172,7 +172,7 @@ template <std::uint64_t D> std::uint64_t RemainderSmall(U128 x)
 // 64-bit word: the two halves of four digits in 32-bit lanes, their halves of two digits in
 // 16-bit lanes, the digits in bytes, each split a multiplication by a reciprocal that is exact
 // in its range (checked for every y below 10^8); no divisions and no loop.
-void WriteEight(char* text, std::uint64_t y)
+inline void WriteEight(char* text, std::uint64_t y)
 {
     const std::uint64_t high = y / 10000, low = y - high * 10000;
     const std::uint64_t halves = high | low << 32;
@@ -212,22 +212,47 @@ void WriteDigits(TDigits& d, U128 x)
         WriteEight(d.Text, top);  // top below 2^70 / 10^16, eight digits at most
 }
 
-// Removes the trailing zeros of x (nonzero, below 10^32) and returns their count: sixteen, eight,
-// four, two and one at a time, each divisor a constant the compiler multiplies by.
+// Divides x by 10^K where it is a multiple, by the inverse of 5^K modulo 2^64: x 5^-K is x / 5^K
+// exactly where 5^K divides x and then at most 2^64 / 5^K; rotated right by K it is x / 10^K,
+// at most 2^64 / 10^K, exactly where 10^K divides x, since the bits rotated to the top are then
+// the low bits of x, zeros.
+template <int K> bool DivideIfMultipleOfPowerOfTen(std::uint64_t& x)
+{
+    constexpr std::uint64_t five = [] {
+        std::uint64_t p = 1;
+        for (int i = 0; i < K; ++i)
+            p *= 5;
+        return p;
+    }();
+    constexpr std::uint64_t inverse = [] {
+        std::uint64_t y = five;  // Newton's iteration doubles the correct low bits: 3, 6, ..., 96
+        for (int i = 0; i < 5; ++i)
+            y *= 2 - five * y;
+        return y;
+    }();
+    static_assert(five * inverse == 1);
+    const std::uint64_t quotient = std::rotr(x * inverse, K);
+    if (quotient > ~std::uint64_t{0} / (five << K))
+        return false;
+    x = quotient;
+    return true;
+}
+
+// Removes the trailing zeros of x (nonzero) and returns their count: sixteen, eight, four, two and
+// one at a time.
 int StripZeros(std::uint64_t& x)
 {
     int zeros = 0;
-    const auto strip = [&]<std::uint64_t Power, int Zeros>() {
-        if (x % Power == 0) {
-            x /= Power;
-            zeros += Zeros;
-        }
-    };
-    strip.template operator()<10000000000000000, 16>();
-    strip.template operator()<100000000, 8>();
-    strip.template operator()<10000, 4>();
-    strip.template operator()<100, 2>();
-    strip.template operator()<10, 1>();
+    if (DivideIfMultipleOfPowerOfTen<16>(x))
+        zeros += 16;
+    if (DivideIfMultipleOfPowerOfTen<8>(x))
+        zeros += 8;
+    if (DivideIfMultipleOfPowerOfTen<4>(x))
+        zeros += 4;
+    if (DivideIfMultipleOfPowerOfTen<2>(x))
+        zeros += 2;
+    if (DivideIfMultipleOfPowerOfTen<1>(x))
+        zeros += 1;
     return zeros;
 }
 
