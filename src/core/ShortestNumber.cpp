@@ -256,21 +256,22 @@ int StripZeros(std::uint64_t& x)
     return zeros;
 }
 
-// The count of steps to the nearer of the multiples of `step` on either side of a value of
-// quotient steps, remainder and fraction / 2^t units (half: 2^(t-1)), the even count on a tie, or
-// to the other one where the nearer lies outside the whole units first..last (offsets from the
-// value's whole units), which hold one of them.
-U128 NearestMultiple(U128 quotient, int remainder, int step, U128 fraction, U128 half, int first, int last)
+// The nearer of the multiples of `step` on either side of a value `remainder` and fraction / 2^t
+// units above `lower` (half: 2^(t-1)), the even multiple on a tie, or the other one where the
+// nearer lies outside the whole units first..last (offsets from the value's whole units), which
+// hold one of them.
+U128 NearestMultiple(U128 lower, int remainder, int step, bool lowerOdd, U128 fraction, U128 half, int first,
+                     int last)
 {
     // Twice the distance to the lower multiple, in whole units and whether a part is left over.
     const int twice = 2 * remainder + (fraction >= half ? 1 : 0);
     const bool exactTwice = fraction == 0 || fraction == half;
-    bool up = twice > step || (twice == step && (!exactTwice || (quotient & 1) != 0));
+    bool up = twice > step || (twice == step && (!exactTwice || lowerOdd));
     if (up && step - remainder > last)
         up = false;
     else if (!up && -remainder < first)
         up = true;
-    return quotient + (up ? 1 : 0);
+    return up ? lower + static_cast<unsigned>(step) : lower;
 }
 
 // The digits of m 2^-t (t = 1..118), whose gap to the neighbour above is 2^-t and to the one
@@ -312,14 +313,21 @@ TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
     const auto span = static_cast<unsigned>(last - first);
     int exponent = -scale.Q;  // value ~ digits x 10^exponent
     const U128 lastUnit = whole + static_cast<unsigned>(last);
-    if (RemainderSmall<10>(lastUnit) > span) {
+    const std::uint64_t lastMod100 = RemainderSmall<100>(lastUnit);
+    if (lastMod100 % 10 > span) {
         // No multiple of ten within: the nearer whole unit.
-        WriteDigits(d, NearestMultiple(whole, 0, 1, fraction, scale.Half, first, last));
-    } else if (const std::uint64_t lastMod100 = RemainderSmall<100>(lastUnit); lastMod100 > span) {
-        // One or two multiples of ten but none of a hundred: the nearer multiple of ten.
-        const auto [tens, units] = DivideSmall<10>(whole);
-        WriteDigits(d, NearestMultiple(tens, static_cast<int>(units), 10, fraction, scale.Half, first, last));
-        exponent += 1;
+        WriteDigits(d, NearestMultiple(whole, 0, 1, (whole & 1) != 0, fraction, scale.Half, first, last));
+    } else if (lastMod100 > span) {
+        // One or two multiples of ten but none of a hundred: the nearer multiple of ten, its digits
+        // less the last, a zero.
+        const auto wholeMod100 =
+            static_cast<int>(lastMod100) - last + (static_cast<int>(lastMod100) < last ? 100 : 0);
+        const int units = wholeMod100 % 10;
+        WriteDigits(d, NearestMultiple(whole - static_cast<unsigned>(units), units, 10,
+                                       (wholeMod100 / 10) % 2 != 0, fraction, scale.Half, first, last));
+        d.Point = d.Count + exponent;
+        --d.Count;
+        return d;
     } else {
         // The one multiple of a hundred within (the interval is narrower than a hundred units),
         // less its trailing zeros.
@@ -337,9 +345,11 @@ char* WriteExponent(char* out, int exponent)
     *out++ = 'e';
     *out++ = exponent < 0 ? '-' : '+';
     const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    if (magnitude < 10)
-        *out++ = '0';
-    return std::to_chars(out, out + 8, magnitude).ptr;
+    if (magnitude >= 100)
+        return std::to_chars(out, out + 8, magnitude).ptr;
+    out[0] = static_cast<char>('0' + magnitude / 10);
+    out[1] = static_cast<char>('0' + magnitude % 10);
+    return out + 2;
 }
 
 // The decimal digits of a whole number.
@@ -361,44 +371,41 @@ char* WriteWhole(char* out, U128 whole)
 // does, rather than the shortest digits padded with zeros.
 char* Compose(char* out, const TDigits& d, U128 whole)
 {
+    static constexpr char kZeros[] = "000000000000000000000000";
     // Digits go out in blocks of kBlock bytes, as many as are needed, which costs less than copies
     // of their exact length; the text never reaches within kBlock of the end of its room.
     const char* digits = d.Text + d.Start;
-    const int n = d.Count, exponent = d.Point - 1;
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    const int scientific = n + (n > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
-    const int fixed = d.Point <= 0 ? 2 - d.Point + n : (n <= d.Point ? d.Point : n + 1);
-    if (scientific < fixed) {
-        *out++ = digits[0];
-        if (n > 1) {
-            *out++ = '.';
-            std::memcpy(out, digits + 1, kBlock);
-            out += n - 1;
-        }
-        return WriteExponent(out, exponent);
-    }
-    if (d.Point <= 0) {
-        *out++ = '0';
+    const int n = d.Count, point = d.Point;
+    if (point > 0 && point < n) {  // d.ddd, always shorter than d.ddde+XX
+        std::memcpy(out, digits, kBlock);
+        out += point;
         *out++ = '.';
-        for (int i = 0; i < -d.Point; ++i)
-            *out++ = '0';
+        std::memcpy(out, digits + point, kBlock);
+        return out + (n - point);
+    }
+    const int exponent = point - 1, magnitude = exponent < 0 ? -exponent : exponent;
+    const int scientific = n + (n > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+    if (point <= 0 && 2 - point + n <= scientific) {  // 0.000ddd
+        std::memcpy(out, "0.", 2);
+        std::memcpy(out + 2, kZeros, kBlock);
+        out += 2 - point;
         std::memcpy(out, digits, kBlock);
         return out + n;
     }
-    if (n <= d.Point && whole != 0)
-        return WriteWhole(out, whole);
-    if (n <= d.Point) {
+    if (point > 0 && point <= scientific) {  // ddd000
+        if (whole != 0)
+            return WriteWhole(out, whole);
         std::memcpy(out, digits, kBlock);
-        out += n;
-        for (int i = n; i < d.Point; ++i)
-            *out++ = '0';
-        return out;
+        std::memcpy(out + n, kZeros, kBlock);
+        return out + point;
     }
-    std::memcpy(out, digits, kBlock);
-    out += d.Point;
-    *out++ = '.';
-    std::memcpy(out, digits + d.Point, kBlock);
-    return out + (n - d.Point);
+    *out++ = digits[0];
+    if (n > 1) {
+        *out++ = '.';
+        std::memcpy(out, digits + 1, kBlock);
+        out += n - 1;
+    }
+    return WriteExponent(out, exponent);
 }
 
 // ceil(log10(2^e2 * m)) approximately, m a 64-bit significand with its top bit set: within one
