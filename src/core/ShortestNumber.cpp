@@ -107,14 +107,13 @@ constexpr auto kPowersOfTen = [] {
     return powers;
 }();
 
-// For a value m 2^-t below 2^63 (t = 1..118), scaled by 10^q to whole units and a fraction of
+// For a value m 2^-t below 2^63 (t = 1..118), scaled by 10^q to whole units plus a fraction of
 // 2^t: q is the least with 3/4 10^q > 2^t, so that the interval between the midpoints to the
-// neighbours, at least 3/4 of the gap 2^-t wide (3/4 where the gap below is half the gap above),
-// is wider than a unit and holds one, and at most 13 1/3 units wide. The midpoints lie 10^q / 2
-// (the one below 10^q / 4 where narrow) from the value: in quarters of 2^t, Above whole units
-// plus Edge quarters above and below (Below and NarrowEdge below where narrow): a whole unit more
-// lies within where the value's fraction in quarters of 2^t passes AboveEdge, and one less where
-// it passes Edge, comparisons that replace shifts of sums by t + 2.
+// neighbours (at least 3/4 of the gap 2^-t wide, where the gap below is half the one above) is
+// wider than a unit, so holds one, and at most 13 1/3 units wide. The midpoints lie 10^q / 2
+// above and below the value (10^q / 4 below where narrow): in quarters of 2^t, Above whole units
+// and Edge quarters (Below and NarrowEdge). Comparing the value's fraction, in quarters, with the
+// edges tells how many whole units lie within, without shifting sums by t + 2.
 struct TFractionScale {
     U128 Power;       // 10^q
     U128 Edge;        // 2 10^q mod 2^(t+2)
@@ -143,11 +142,12 @@ constexpr auto kFractionScales = [] {
     }
     return scales;
 }();
-// No midpoint falls on a whole unit of its own (10^q has fewer factors 2 than 2^(t+2)), so the
-// comparisons with the edges above decide where every one lies.
+// No midpoint falls on a whole unit: (2m - 1) 10^q / 2^(t+1) and (4m - 1) 10^q / 2^(t+2) are
+// never whole, as 10^q has fewer factors 2 (q < t + 1). So whether a midpoint itself would read
+// back as the value never matters here, and a fraction never equals an edge.
 static_assert([] {
     for (std::size_t t = 1; t < kFractionScales.size(); ++t)
-        if (kFractionScales[t].Edge == 0 || kFractionScales[t].NarrowEdge == 0)
+        if (kFractionScales[t].Q >= static_cast<int>(t) + 1)
             return false;
     return true;
 }());
@@ -276,7 +276,7 @@ U128 NearestMultiple(U128 lower, int remainder, int step, bool lowerOdd, U128 fr
 
 // The digits of m 2^-t (t = 1..118), whose gap to the neighbour above is 2^-t and to the one
 // below half that where `narrowBelow`.
-TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
+TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow)
 {
     TDigits d;
     if (t < 64 && (m << (64 - t)) == 0) {
@@ -302,14 +302,11 @@ TDigits FractionDigits(std::uint64_t m, int t, bool narrowBelow, bool inclusive)
         whole = high << (64 - t) | low64 >> t;
         fraction = low64 & ((std::uint64_t{1} << t) - 1);
     }
-    // first..last: the whole units within the midpoints, as offsets from `whole`; one on a
-    // midpoint counts where the significand is even.
+    // first..last: the whole units within the midpoints, as offsets from `whole`.
     const U128 quarters = fraction << 2;
-    const int last =
-        scale.Above + (quarters > scale.AboveEdge || (quarters == scale.AboveEdge && inclusive) ? 1 : 0);
-    const U128 belowEdge = narrowBelow ? scale.NarrowEdge : scale.Edge;
-    const int first = -(narrowBelow ? scale.Below : scale.Above) +
-                      (quarters > belowEdge || (quarters == belowEdge && !inclusive) ? 1 : 0);
+    const int last = scale.Above + (quarters > scale.AboveEdge ? 1 : 0);
+    const int first = narrowBelow ? -scale.Below + (quarters > scale.NarrowEdge ? 1 : 0)
+                                  : -scale.Above + (quarters > scale.Edge ? 1 : 0);
     const auto span = static_cast<unsigned>(last - first);
     int exponent = -scale.Q;  // value ~ digits x 10^exponent
     const U128 lastUnit = whole + static_cast<unsigned>(last);
@@ -436,10 +433,10 @@ char* WriteShortest(char* out, long double value)
             return std::to_chars(out, out + kShortestTextRoom, value).ptr;
         if (signAndExponent & 0x8000)
             *out++ = '-';
-        const bool inclusive = (m & 1) == 0;
         const bool narrowBelow = m == (1ULL << 63) && biased > 1;  // the gap below is half the gap above
         if (e2 < 0)                                                // below 2^63
-            return Compose(out, FractionDigits(m, -e2, narrowBelow, inclusive), 0);
+            return Compose(out, FractionDigits(m, -e2, narrowBelow), 0);
+        const bool inclusive = (m & 1) == 0;  // a midpoint reads back as the value
         const U128 be = U128{1} << e2;
         const U128 r = U128{m} * be * (narrowBelow ? 4 : 2), s = narrowBelow ? 4 : 2;
         const U128 mPlus = narrowBelow ? 2 * be : be, mMinus = be;
