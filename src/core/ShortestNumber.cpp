@@ -193,19 +193,13 @@ void WriteDigits(TDigits& d, U128 x)
     const int estimate = bits * 1233 >> 12;  // 1233 / 2^12 ~ log10(2)
     d.Count = estimate + (x >= kPowersOfTen[static_cast<std::size_t>(estimate)] ? 1 : 0);
     d.Start = kBlock - d.Count;
-    if (high == 0 && d.Count <= 8) {
+    if (d.Count <= 8) {
         WriteEight(d.Text + 16, static_cast<std::uint64_t>(x));
         return;
     }
-    std::uint64_t top = 0, rest = static_cast<std::uint64_t>(x);  // rest below 10^16
-    if (high != 0) {
-        const auto [quotient, remainder] = DivideSmall<10000000000000000>(x);
-        top = static_cast<std::uint64_t>(quotient);
-        rest = remainder;
-    } else if (d.Count > 16) {
-        top = rest / 10000000000000000;
-        rest %= 10000000000000000;
-    }
+    // x / 10^16 = (x / 2^16) / 5^16, a 64-bit division; the remainder below 10^16 fits 64 bits.
+    const std::uint64_t top = d.Count > 16 ? static_cast<std::uint64_t>(x >> 16) / 152587890625 : 0;
+    const std::uint64_t rest = static_cast<std::uint64_t>(x) - top * 10000000000000000;
     WriteEight(d.Text + 16, rest % 100000000);
     WriteEight(d.Text + 8, rest / 100000000);
     if (d.Count > 16)
