@@ -184,6 +184,24 @@ inline void WriteEight(char* text, std::uint64_t y)
     std::memcpy(text, &digits, 8);
 }
 
+// The decimal digits of x (nonzero) ending at Text[kBlock]: sets Start and Count.
+void WriteDigits(TDigits& d, std::uint64_t x)
+{
+    const int estimate = (64 - std::countl_zero(x)) * 1233 >> 12;  // 1233 / 2^12 ~ log10(2)
+    d.Count = estimate +
+              (x >= static_cast<std::uint64_t>(kPowersOfTen[static_cast<std::size_t>(estimate)]) ? 1 : 0);
+    d.Start = kBlock - d.Count;
+    if (d.Count <= 8) {
+        WriteEight(d.Text + 16, x);
+        return;
+    }
+    const std::uint64_t top = d.Count > 16 ? x / 10000000000000000 : 0, rest = x - top * 10000000000000000;
+    WriteEight(d.Text + 16, rest % 100000000);
+    WriteEight(d.Text + 8, rest / 100000000);
+    if (d.Count > 16)
+        WriteEight(d.Text, top);
+}
+
 // The decimal digits of x (1 to below 2^70) ending at Text[kBlock]: sets Start and Count.
 void WriteDigits(TDigits& d, U128 x)
 {
