@@ -184,8 +184,10 @@ inline void WriteEight(char* text, std::uint64_t y)
     std::memcpy(text, &digits, 8);
 }
 
-// The decimal digits of x (nonzero) ending at Text[kBlock]: sets Start and Count.
-void WriteDigits(TDigits& d, std::uint64_t x)
+// The decimal digits of x (nonzero) ending at Text[kBlock]: sets Start and Count. This and the
+// other steps of a value's text below are forced inline, since the calls and the registers they
+// save cost nearly as much as the steps.
+[[gnu::always_inline]] inline void WriteDigits(TDigits& d, std::uint64_t x)
 {
     const int estimate = (64 - std::countl_zero(x)) * 1233 >> 12;  // 1233 / 2^12 ~ log10(2)
     d.Count = estimate +
@@ -203,7 +205,7 @@ void WriteDigits(TDigits& d, std::uint64_t x)
 }
 
 // The decimal digits of x (1 to below 2^70) ending at Text[kBlock]: sets Start and Count.
-void WriteDigits(TDigits& d, U128 x)
+[[gnu::always_inline]] inline void WriteDigits(TDigits& d, U128 x)
 {
     const auto high = static_cast<std::uint64_t>(x >> 64);
     const int bits =
@@ -252,7 +254,7 @@ template <int K> bool DivideIfMultipleOfPowerOfTen(std::uint64_t& x)
 
 // Removes the trailing zeros of x (nonzero) and returns their count: sixteen, eight, four, two and
 // one at a time.
-int StripZeros(std::uint64_t& x)
+[[gnu::always_inline]] inline int StripZeros(std::uint64_t& x)
 {
     int zeros = 0;
     if (DivideIfMultipleOfPowerOfTen<16>(x))
@@ -378,7 +380,7 @@ char* WriteWhole(char* out, U128 whole)
 // Fixed or scientific, whichever is shorter, fixed on a tie. A whole number of 2^63 or more
 // (`whole`, 0 below) is written in fixed notation with all its exact digits, as the library
 // does, rather than the shortest digits padded with zeros.
-char* Compose(char* out, const TDigits& d, U128 whole)
+[[gnu::always_inline]] inline char* Compose(char* out, const TDigits& d, U128 whole)
 {
     static constexpr char kZeros[] = "000000000000000000000000";
     // Digits go out in blocks of kBlock bytes, as many as are needed, which costs less than copies
