@@ -7,5 +7,6 @@
 // Room for any text ShortestText writes, the sign and the exponent included.
 inline constexpr std::size_t kShortestTextRoom = 64;
 
-// Writes the text of a finite `value` at `out` (kShortestTextRoom bytes) and returns its end.
+// Writes the text of a finite `value` at `out` (kShortestTextRoom bytes, all of which it may
+// overwrite) and returns its end.
 char* WriteShortest(char* out, long double value);
