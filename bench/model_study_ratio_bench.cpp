@@ -2,7 +2,7 @@
 // benchmark with the default fields on one thread, then the cycle alone on the records those cases
 // give. The study keeps its record in the cache from case to case, as the window and the batch tool
 // keep theirs, so the ratio is taken against the cycle on a record in the cache: the records
-// computed twice in a row cost one cycle from memory and one in the cache each. The cycle over the
+// computed five times in a row cost one cycle from memory and four in the cache each. The cycle over the
 // thousand records one after the other, which reads each from memory, is printed beside it. Thread
 // CPU time, since the machine may be shared.
 #include <benchmark/benchmark.h>
@@ -22,6 +22,7 @@ namespace {
 
 const std::string kExample = std::string(PELMARK_BIN_DIR) + "/" + kExampleProjectName;
 constexpr int kCases = 1000;
+constexpr int kHotRepeats = 4;
 
 double ThreadSeconds()
 {
@@ -94,15 +95,14 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
             computeCase(record);
         computeSeconds += ThreadSeconds() - middle;
         studySeconds += middle - start;
-        // Each record twice in a row: the second cycle finds it in the cache, and costs what this
-        // loop costs beyond the one before.
-        const double twiceStart = ThreadSeconds();
-        for (TPMData& record : records) {
-            computeCase(record);
-            computeCase(record);
-        }
-        const double twice = ThreadSeconds() - twiceStart;
-        hotSeconds += twice - (twiceStart - middle);
+        // Each record 1 + kHotRepeats times in a row: the later cycles find it in the cache, and
+        // cost what this loop costs beyond the one before.
+        const double repeatStart = ThreadSeconds();
+        for (TPMData& record : records)
+            for (int k = 0; k <= kHotRepeats; ++k)
+                computeCase(record);
+        const double repeated = ThreadSeconds() - repeatStart;
+        hotSeconds += (repeated - (repeatStart - middle)) / kHotRepeats;
     }
     const double cases = static_cast<double>(kCases) * static_cast<double>(state.iterations());
     state.counters["study us/case"] = 1e6 * studySeconds / cases;
