@@ -13,6 +13,13 @@ template <std::size_t N> bool SameBytes(const unsigned char* a, const unsigned c
     return std::memcmp(a, b, N) == 0;
 }
 
+// Appends as a call of its own: inlined, the compiler knows a text is at most 255 characters long
+// and copies it with a string instruction whose start costs more than a short copy.
+[[gnu::noinline]] void AppendText(std::string& out, const char* text, std::size_t length)
+{
+    out.append(text, length);
+}
+
 }  // namespace
 
 void TNumberTextMemo::Append(std::string& out, std::size_t slot, const TPMData& record,
@@ -29,18 +36,15 @@ void TNumberTextMemo::Append(std::string& out, std::size_t slot, const TPMData& 
     const std::uint8_t size = real ? 10 : 8;
     const unsigned char* bits = reinterpret_cast<const unsigned char*>(&record) + field.Offset;
     if (entry.Size == size && (real ? SameBytes<10>(entry.Bits, bits) : SameBytes<8>(entry.Bits, bits))) {
-        out.append(entry.Text, entry.Length);
+        AppendText(out, entry.Text, entry.Length);
         return;
     }
-    const std::size_t start = out.size();
-    AppendFieldText(out, record, field);
-    const std::size_t length = out.size() - start;
-    if (length > sizeof entry.Text) {
-        entry.Size = 0;
-        return;
-    }
+    // A new value: its text is written in the entry, then copied to the line.
+    const long double value = real ? *reinterpret_cast<const long double*>(bits)
+                                   : static_cast<long double>(*reinterpret_cast<const double*>(bits));
+    const std::size_t length = static_cast<std::size_t>(WriteNumberText(entry.Text, value) - entry.Text);
     std::memcpy(entry.Bits, bits, size);
     entry.Size = size;
     entry.Length = static_cast<std::uint8_t>(length);
-    std::memcpy(entry.Text, out.data() + start, length);
+    AppendText(out, entry.Text, length);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 #include <unordered_map>
 
@@ -70,15 +71,20 @@ template <class T> const T& At(const TPMData& record, const TRecordField& field)
 // The shortest text that reads back as the same value: what `show` writes, in fewer digits.
 void AppendShortest(std::string& out, long double value)
 {
-    if (!std::isfinite(value)) {
-        out += "null";
-        return;
-    }
     char text[kShortestTextRoom];
-    out.append(text, WriteShortest(text, value));
+    out.append(text, WriteNumberText(text, value));
 }
 
 }  // namespace
+
+char* WriteNumberText(char* out, long double value)
+{
+    if (!std::isfinite(value)) {
+        std::memcpy(out, "null", 4);
+        return out + 4;
+    }
+    return WriteShortest(out, value);
+}
 
 const std::vector<TRecordField>& RecordFields()
 {

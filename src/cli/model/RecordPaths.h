@@ -26,5 +26,8 @@ const TRecordField* FindRecordField(const std::string& path);
 std::string FieldText(const TPMData& record, const TRecordField& field);
 // The same text at the end of `out`.
 void AppendFieldText(std::string& out, const TPMData& record, const TRecordField& field);
+// The text a numeric field's value is written as: its shortest digits, "null" when not finite.
+// Writes at `out` (kShortestTextRoom bytes, all of which it may overwrite) and returns the end.
+char* WriteNumberText(char* out, long double value);
 // The field's value as a number (integers converted).
 long double FieldValue(const TPMData& record, const TRecordField& field);
