@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/model/Base64.h"
+#include "cli/model/JsonScanner.h"
 #include "cli/model/RecordPaths.h"
 #include "core/Cp1252.h"
 #include "core/PMClasses.h"
@@ -321,18 +322,18 @@ class TNumericOverrides {
   public:
     // False when the document needs the reader; nothing is set then.
     // With `takeId`, a top-level "id" member holding a scalar is kept in Id as its JSON text.
-    bool Apply(TPMData& data, const std::string& json, bool takeId)
+    // A plain document is scanned; any other (or with `scan` false, every one) goes to the parser.
+    bool Apply(TPMData& data, const std::string& json, bool takeId, bool scan)
     {
-        TakeId = takeId;
-        IdPending = false;
-        Id.clear();
-        Pending.clear();
-        Frames.clear();
-        Path.clear();
-        SyntaxError.clear();
-        Refused = false;
-        if (!TJson::sax_parse(json, this) || Refused)
+        Restart(takeId);
+        const TScanOutcome outcome = scan ? Scanner.Scan(json, *this) : TScanOutcome::Beyond;
+        if (outcome == TScanOutcome::Stopped)
             return false;
+        if (outcome == TScanOutcome::Beyond) {
+            Restart(takeId);
+            if (!TJson::sax_parse(json, this) || Refused)
+                return false;
+        }
         char* base = reinterpret_cast<char*>(&data);
         for (const TValue& v : Pending) {
             char* at = base + v.Field->Offset;
@@ -454,12 +455,25 @@ class TNumericOverrides {
         long double Number;
         std::int64_t Integer;
     };
+    TPlainJsonScanner<TNumericOverrides> Scanner;
     std::vector<TValue> Pending;
     std::vector<TFrame> Frames;
     std::string Path;
     bool Refused = false;
     bool TakeId = false;
     bool IdPending = false;  // the top-level "id" key waits for its value
+
+    void Restart(bool takeId)
+    {
+        TakeId = takeId;
+        IdPending = false;
+        Id.clear();
+        Pending.clear();
+        Frames.clear();
+        Path.clear();
+        SyntaxError.clear();
+        Refused = false;
+    }
 
     bool IdValue(std::string text)
     {
@@ -608,10 +622,10 @@ std::string CompactText(const TJson& j)
     }
 }
 
-void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id)
+void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id, bool scan)
 {
     thread_local TNumericOverrides numeric;
-    if (numeric.Apply(data, json, id != nullptr)) {
+    if (numeric.Apply(data, json, id != nullptr, scan)) {
         if (id)
             *id = numeric.Id;
         return;
@@ -637,11 +651,8 @@ void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id)
     }
 }
 
-}  // namespace
-
-void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
+void CheckInputs(const TPMData& data)
 {
-    SetInputsFromJson(data, json, id);
     if (const std::optional<TEnumerationFault> fault = EnumerationFault(data))
         throw EPelmarkError("field \"" + fault->Field + "\" must be " + fault->Allowed);
     // The dead and live axial loads have fields of their own; a P beside them would be a second value.
@@ -652,4 +663,18 @@ void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
     if (q.ColumnLoads[ltLive].P != 0)
         throw EPelmarkError("field \"Square.ColumnLoads[1].P\" must be 0: the live axial load is "
                             "\"Square.AxialLiveLoad\"");
+}
+
+}  // namespace
+
+void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
+{
+    SetInputsFromJson(data, json, id, true);
+    CheckInputs(data);
+}
+
+void InputsFromJsonByParser(TPMData& data, const std::string& json, std::string* id)
+{
+    SetInputsFromJson(data, json, id, false);
+    CheckInputs(data);
 }
