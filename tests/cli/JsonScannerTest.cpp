@@ -335,6 +335,9 @@ const std::vector<std::string>& HandMadeLines()
 std::vector<std::string> TestLines()
 {
     std::vector<std::string> lines = HandMadeLines();
+    for (int depth : {31, 32, 33, 200})  // the scanner leaves deep nesting to the parser
+        lines.push_back("{\"id\": " + std::string(static_cast<std::size_t>(depth - 1), '[') +
+                        std::string(static_cast<std::size_t>(depth - 1), ']') + ", \"B\": 6}");
     TLineMaker maker(23);
     for (int i = 0; i < 4000; ++i)
         lines.push_back(maker.Line());
@@ -360,10 +363,13 @@ TEST(JsonScanner, GivesTheParsersEventsAndNumbers)
             EXPECT_TRUE(parses) << line;
             EXPECT_EQ(scanned.Events.size(), parsed.Events.size()) << line;
         }
-        // Plain: no escape, nothing beyond ASCII (a byte order mark included).
-        const bool plain = std::none_of(line.begin(), line.end(), [](char c) {
-            return c == '\\' || static_cast<unsigned char>(c) >= 0x80;
-        });
+        // Plain: no escape, nothing beyond ASCII (a byte order mark included), at most 32 deep.
+        int depth = 0, deepest = 0;
+        for (char c : line)
+            deepest = std::max(deepest, depth += c == '[' || c == '{' ? 1 : c == ']' || c == '}' ? -1 : 0);
+        const bool plain = deepest <= 32 && std::none_of(line.begin(), line.end(), [](char c) {
+                               return c == '\\' || static_cast<unsigned char>(c) >= 0x80;
+                           });
         EXPECT_EQ(outcome == TScanOutcome::Read, parses && plain) << line;
     }
     EXPECT_GT(readThrough, 1000);

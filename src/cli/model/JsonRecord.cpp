@@ -1,6 +1,7 @@
 #include "cli/model/JsonRecord.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -387,26 +388,30 @@ class TNumericOverrides {
         if (!Frames.empty()) {
             TFrame& outer = Frames.back();
             if (outer.Array) {
-                Path.resize(outer.PathLength);
-                Path += "[" + std::to_string(outer.Items++) + "]";
+                char digits[16];
+                const auto written = std::to_chars(digits, digits + sizeof digits, outer.Items++);
+                PathSize = outer.PathLength;
+                Append("[", 1);
+                Append(digits, static_cast<std::size_t>(written.ptr - digits));
+                Append("]", 1);
             } else if (!outer.KeyPending) {
                 return Refuse();
             }
             outer.KeyPending = false;
         }
-        Frames.push_back({false, Path.size(), 0, false, 0});
+        Frames.push_back({false, PathSize, 0, false, 0});
         return true;
     }
     bool key(std::string& name)
     {
         TFrame& f = Frames.back();
-        Path.resize(f.PathLength);
-        if (!Path.empty())
-            Path += '.';
-        Path += name;
+        PathSize = f.PathLength;
+        if (PathSize != 0)
+            Append(".", 1);
+        Append(name.data(), name.size());
         f.KeyPending = true;
         ++f.Members;
-        IdPending = TakeId && Frames.size() == 1 && name == "id";
+        IdPending = TakeId && Frames.size() == 1 && name.size() == 2 && name[0] == 'i' && name[1] == 'd';
         return true;
     }
     bool end_object()
@@ -420,7 +425,7 @@ class TNumericOverrides {
         if (IdPending || Frames.empty() || Frames.back().Array || !Frames.back().KeyPending)
             return Refuse();  // only groups hold arrays of groups
         Frames.back().KeyPending = false;
-        Frames.push_back({true, Path.size(), 0, false, 0});
+        Frames.push_back({true, PathSize, 0, false, 0});
         return true;
     }
     bool end_array()
@@ -431,9 +436,10 @@ class TNumericOverrides {
     }
     template <class E> bool parse_error(std::size_t position, const std::string& token, const E& error)
     {
-        const bool inField = !Frames.empty() && !Path.empty();
-        SyntaxError = SyntaxErrorText(position, token, error.id, inField ? Path : std::string(),
-                                      inField && Frames.back().KeyPending);
+        const bool inField = !Frames.empty() && PathSize != 0;
+        SyntaxError =
+            SyntaxErrorText(position, token, error.id, inField ? Path.substr(0, PathSize) : std::string(),
+                            inField && Frames.back().KeyPending);
         return Refuse();
     }
 
@@ -458,7 +464,11 @@ class TNumericOverrides {
     TPlainJsonScanner<TNumericOverrides> Scanner;
     std::vector<TValue> Pending;
     std::vector<TFrame> Frames;
+    // The path of the member being read ("Stability.Pedestals[0].PzD") is Path's first PathSize
+    // characters; the rest is room, so that a key costs no call into the string's code.
     std::string Path;
+    std::size_t PathSize = 0;
+    std::string Lookup;  // the path as FindRecordField takes it
     bool Refused = false;
     bool TakeId = false;
     bool IdPending = false;  // the top-level "id" key waits for its value
@@ -470,9 +480,18 @@ class TNumericOverrides {
         Id.clear();
         Pending.clear();
         Frames.clear();
-        Path.clear();
+        PathSize = 0;
         SyntaxError.clear();
         Refused = false;
+    }
+
+    void Append(const char* text, std::size_t size)
+    {
+        if (PathSize + size > Path.size())
+            Path.resize(2 * (PathSize + size));
+        for (std::size_t i = 0; i < size; ++i)
+            Path[PathSize + i] = text[i];
+        PathSize += size;
     }
 
     bool IdValue(std::string text)
@@ -495,7 +514,8 @@ class TNumericOverrides {
         if (Frames.empty() || Frames.back().Array || !Frames.back().KeyPending)
             return Refuse();
         Frames.back().KeyPending = false;
-        const TRecordField* found = FindRecordField(Path);
+        Lookup.assign(Path.data(), PathSize);
+        const TRecordField* found = FindRecordField(Lookup);
         if (!found)
             return Refuse();
         const TRecordField& field = *found;

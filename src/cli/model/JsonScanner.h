@@ -103,7 +103,7 @@ template <class Handler> class TPlainJsonScanner {
     {
         At = text.data();
         End = At + text.size();
-        Open.clear();
+        Depth = 0;
         Point = 0;
         // Each turn reads one value, then the separators and closing brackets after it.
         for (;;) {
@@ -113,6 +113,8 @@ template <class Handler> class TPlainJsonScanner {
             bool valueEnded = true;
             switch (*At) {
             case '{':
+                if (Depth == Open.size())
+                    return TScanOutcome::Beyond;
                 ++At;
                 if (!handler.start_object(kUnknownSize))
                     return TScanOutcome::Stopped;
@@ -123,12 +125,14 @@ template <class Handler> class TPlainJsonScanner {
                         return TScanOutcome::Stopped;
                     break;
                 }
-                Open.push_back('{');
+                Open[Depth++] = '{';
                 if (const TScanOutcome k = Key(handler); k != TScanOutcome::Read)
                     return k;
                 valueEnded = false;
                 break;
             case '[':
+                if (Depth == Open.size())
+                    return TScanOutcome::Beyond;
                 ++At;
                 if (!handler.start_array(kUnknownSize))
                     return TScanOutcome::Stopped;
@@ -139,7 +143,7 @@ template <class Handler> class TPlainJsonScanner {
                         return TScanOutcome::Stopped;
                     break;
                 }
-                Open.push_back('[');
+                Open[Depth++] = '[';
                 valueEnded = false;
                 break;
             case '"':
@@ -176,20 +180,20 @@ template <class Handler> class TPlainJsonScanner {
             // After a value: a comma and the next value, or brackets closing.
             for (;;) {
                 SkipWhitespace();
-                if (Open.empty())
+                if (Depth == 0)
                     return At == End ? TScanOutcome::Read : TScanOutcome::Beyond;
                 if (At == End)
                     return TScanOutcome::Beyond;
                 const char c = *At++;
                 if (c == ',') {
-                    if (Open.back() == '{')
+                    if (Open[Depth - 1] == '{')
                         if (const TScanOutcome k = Key(handler); k != TScanOutcome::Read)
                             return k;
                     break;
                 }
-                if (c != (Open.back() == '{' ? '}' : ']'))
+                if (c != (Open[Depth - 1] == '{' ? '}' : ']'))
                     return TScanOutcome::Beyond;
-                Open.pop_back();
+                --Depth;
                 if (!(c == '}' ? handler.end_object() : handler.end_array()))
                     return TScanOutcome::Stopped;
             }
@@ -203,8 +207,9 @@ template <class Handler> class TPlainJsonScanner {
 
     const char* At = nullptr;
     const char* End = nullptr;
-    char Point = 0;     // the locale's decimal point, looked up once a document when a float needs it
-    std::string Open;   // the brackets open, innermost last
+    char Point = 0;  // the locale's decimal point, looked up once a document when a float needs it
+    std::array<char, 32> Open{};  // the brackets open, innermost last; deeper is left to the parser
+    std::size_t Depth = 0;
     std::string Token;  // the text of the last key, text or number read
 
     void SkipWhitespace()
