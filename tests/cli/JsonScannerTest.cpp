@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/model/JsonRecord.h"
@@ -62,6 +63,26 @@ class TEventLog : public nlohmann::json_sax<TJson> {
         Events.push_back(std::move(event));
         return true;
     }
+};
+
+// The scanner's events into a log: keys and float texts come as views.
+struct TScannedLog {
+    TEventLog Log;
+    bool null() { return Log.null(); }
+    bool boolean(bool b) { return Log.boolean(b); }
+    bool number_integer(std::int64_t n) { return Log.number_integer(n); }
+    bool number_unsigned(std::uint64_t n) { return Log.number_unsigned(n); }
+    bool number_float(long double x, std::string_view text) { return Log.number_float(x, std::string(text)); }
+    bool string(std::string& s) { return Log.string(s); }
+    bool start_object(std::size_t n) { return Log.start_object(n); }
+    bool key(std::string_view name)
+    {
+        std::string text(name);
+        return Log.key(text);
+    }
+    bool end_object() { return Log.end_object(); }
+    bool start_array(std::size_t n) { return Log.start_array(n); }
+    bool end_array() { return Log.end_array(); }
 };
 
 // Random documents over the record's own structure, so that many are taken as they stand: groups
@@ -349,19 +370,20 @@ std::vector<std::string> TestLines()
 TEST(JsonScanner, GivesTheParsersEventsAndNumbers)
 {
     int readThrough = 0;
-    TPlainJsonScanner<TEventLog> scanner;
+    TPlainJsonScanner<TScannedLog> scanner;
     for (const std::string& line : TestLines()) {
-        TEventLog scanned, parsed;
+        TScannedLog scanned;
+        TEventLog parsed;
         const TScanOutcome outcome = scanner.Scan(line, scanned);
         const bool parses = TJson::sax_parse(line, &parsed);
         ASSERT_NE(outcome, TScanOutcome::Stopped) << line;  // the log never refuses
-        ASSERT_LE(scanned.Events.size(), parsed.Events.size()) << line;
-        for (std::size_t i = 0; i < scanned.Events.size(); ++i)
-            ASSERT_EQ(scanned.Events[i], parsed.Events[i]) << line;
+        ASSERT_LE(scanned.Log.Events.size(), parsed.Events.size()) << line;
+        for (std::size_t i = 0; i < scanned.Log.Events.size(); ++i)
+            ASSERT_EQ(scanned.Log.Events[i], parsed.Events[i]) << line;
         if (outcome == TScanOutcome::Read) {
             ++readThrough;
             EXPECT_TRUE(parses) << line;
-            EXPECT_EQ(scanned.Events.size(), parsed.Events.size()) << line;
+            EXPECT_EQ(scanned.Log.Events.size(), parsed.Events.size()) << line;
         }
         // Plain: no escape, nothing beyond ASCII (a byte order mark included), at most 32 deep.
         int depth = 0, deepest = 0;
@@ -380,14 +402,15 @@ TEST(JsonScanner, GivesTheParsersEventsAndNumbers)
 TEST(JsonScanner, ReadsEveryNumberFormAsTheParserDoes)
 {
     TLineMaker maker(5);
-    TPlainJsonScanner<TEventLog> scanner;
+    TPlainJsonScanner<TScannedLog> scanner;
     for (int i = 0; i < 100000; ++i) {
         const std::string line = "[" + maker.Number() + "]";
-        TEventLog scanned, parsed;
+        TScannedLog scanned;
+        TEventLog parsed;
         const TScanOutcome outcome = scanner.Scan(line, scanned);
         TJson::sax_parse(line, &parsed);
         if (outcome == TScanOutcome::Read)
-            ASSERT_EQ(scanned.Events, parsed.Events) << line;
+            ASSERT_EQ(scanned.Log.Events, parsed.Events) << line;
         else
             EXPECT_TRUE(parsed.Failed) << line;  // only a number beyond every type is left to the parser
     }

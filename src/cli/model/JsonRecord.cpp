@@ -373,10 +373,10 @@ class TNumericOverrides {
             return Refuse();
         return number_integer(static_cast<std::int64_t>(n));
     }
-    bool number_float(long double x, const std::string& text)
+    bool number_float(long double x, std::string_view text)
     {
         if (IdPending)
-            return IdValue(text);
+            return IdValue(std::string(text));
         return std::isfinite(x) ? Number(x, 0, false, false) : Refuse();  // the reader names the field
     }
     bool string(std::string& text) { return IdPending ? IdValue(JsonQuotedText(text)) : Refuse(); }
@@ -402,7 +402,7 @@ class TNumericOverrides {
         Frames.push_back({false, PathSize, 0, false, 0});
         return true;
     }
-    bool key(std::string& name)
+    bool key(std::string_view name)
     {
         TFrame& f = Frames.back();
         PathSize = f.PathLength;
@@ -468,7 +468,11 @@ class TNumericOverrides {
     // characters; the rest is room, so that a key costs no call into the string's code.
     std::string Path;
     std::size_t PathSize = 0;
-    std::string Lookup;  // the path as FindRecordField takes it
+    // The fields found for the numbers of the documents before, by their place in the document:
+    // a study's lines name the same fields in the same order, and a comparison costs less than a
+    // lookup.
+    std::vector<std::pair<std::string, const TRecordField*>> Recent;
+    std::size_t Numbers = 0;  // the numbers of this document so far
     bool Refused = false;
     bool TakeId = false;
     bool IdPending = false;  // the top-level "id" key waits for its value
@@ -481,8 +485,23 @@ class TNumericOverrides {
         Pending.clear();
         Frames.clear();
         PathSize = 0;
+        Numbers = 0;
         SyntaxError.clear();
         Refused = false;
+    }
+
+    // The record field at the path, nullptr for none.
+    const TRecordField* Field()
+    {
+        const std::string_view path(Path.data(), PathSize);
+        const std::size_t place = Numbers++;
+        if (place < Recent.size() && Recent[place].first == path)
+            return Recent[place].second;
+        if (place >= Recent.size())
+            Recent.resize(place + 1);
+        Recent[place].first.assign(path);
+        Recent[place].second = FindRecordField(Recent[place].first);
+        return Recent[place].second;
     }
 
     void Append(const char* text, std::size_t size)
@@ -514,8 +533,7 @@ class TNumericOverrides {
         if (Frames.empty() || Frames.back().Array || !Frames.back().KeyPending)
             return Refuse();
         Frames.back().KeyPending = false;
-        Lookup.assign(Path.data(), PathSize);
-        const TRecordField* found = FindRecordField(Lookup);
+        const TRecordField* found = Field();
         if (!found)
             return Refuse();
         const TRecordField& field = *found;

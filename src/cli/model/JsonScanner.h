@@ -1,7 +1,8 @@
 // A scanner of plain JSON documents, the kind a study sends one per line: objects, arrays, numbers,
 // texts without escapes and only printable ASCII, true, false, null and whitespace. It gives its
 // handler the events the general parser (nlohmann's SAX interface) gives for the same document,
-// numbers with the same values and kinds, at a fraction of the cost. Anything else, and anything
+// numbers with the same values and kinds, at a fraction of the cost; keys and the text of a float
+// come as views into the document. Anything else, and anything
 // malformed, it leaves to the general parser, which also words the errors.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 
 enum class TScanOutcome {
     Read,     // the whole document, every event taken
@@ -149,6 +151,7 @@ template <class Handler> class TPlainJsonScanner {
             case '"':
                 if (!String())
                     return TScanOutcome::Beyond;
+                Token.assign(Text);
                 if (!handler.string(Token))
                     return TScanOutcome::Stopped;
                 break;
@@ -210,7 +213,8 @@ template <class Handler> class TPlainJsonScanner {
     char Point = 0;  // the locale's decimal point, looked up once a document when a float needs it
     std::array<char, 32> Open{};  // the brackets open, innermost last; deeper is left to the parser
     std::size_t Depth = 0;
-    std::string Token;  // the text of the last key, text or number read
+    std::string_view Text;  // the last text or key read, in the document
+    std::string Token;      // the text of a value or number as the handler takes it
 
     void SkipWhitespace()
     {
@@ -243,7 +247,7 @@ template <class Handler> class TPlainJsonScanner {
             ++At;
         if (At == End || *At != '"')
             return false;
-        Token.assign(first, At++);
+        Text = std::string_view(first, static_cast<std::size_t>(At++ - first));
         return true;
     }
 
@@ -253,7 +257,7 @@ template <class Handler> class TPlainJsonScanner {
         SkipWhitespace();
         if (At == End || *At != '"' || !String())
             return TScanOutcome::Beyond;
-        if (!handler.key(Token))
+        if (!handler.key(Text))
             return TScanOutcome::Stopped;
         SkipWhitespace();
         if (At == End || *At != ':')
@@ -338,15 +342,16 @@ template <class Handler> class TPlainJsonScanner {
         }
         if (Point != '.')
             return TScanOutcome::Beyond;
-        Token.assign(first, At);
+        const std::string_view token(first, static_cast<std::size_t>(At - first));
         long double x = 0;
         if (significant > kExactDigits || whole ||
             !ExactDecimal(negative, magnitude, exponent - fraction, x)) {
+            Token.assign(token);
             char* stop = nullptr;
             x = std::strtold(Token.c_str(), &stop);
             if (stop != Token.c_str() + Token.size() || !std::isfinite(x))
                 return TScanOutcome::Beyond;  // the parser names a number beyond every type
         }
-        return handler.number_float(x, Token) ? TScanOutcome::Read : TScanOutcome::Stopped;
+        return handler.number_float(x, token) ? TScanOutcome::Read : TScanOutcome::Stopped;
     }
 };
