@@ -438,12 +438,61 @@ std::string RecordImage(const TPMData& record)
     return image;
 }
 
-template <class F> TOutcome ReadLine(const TPMData& base, const std::string& line, F read)
+// Whether an object of the line names a group twice: the reader keeps only the last of the two, the
+// overrides read as the line is parsed set the members of both.
+bool RepeatsAGroup(const std::string& line)
+{
+    struct TKeys : nlohmann::json_sax<TJson> {
+        std::vector<std::vector<std::string>> Open;
+        std::string Last;
+        bool Repeated = false;
+        bool null() override { return true; }
+        bool boolean(bool) override { return true; }
+        bool number_integer(number_integer_t) override { return true; }
+        bool number_unsigned(number_unsigned_t) override { return true; }
+        bool number_float(number_float_t, const string_t&) override { return true; }
+        bool string(string_t&) override { return true; }
+        bool binary(binary_t&) override { return true; }
+        bool start_object(std::size_t) override { return Start(); }
+        bool key(string_t& name) override
+        {
+            Open.back().push_back(name);
+            Last = name;
+            return true;
+        }
+        bool end_object() override
+        {
+            Open.pop_back();
+            return true;
+        }
+        bool start_array(std::size_t) override { return Start(); }
+        bool Start()
+        {
+            if (!Open.empty() && std::count(Open.back().begin(), Open.back().end(), Last) > 1)
+                Repeated = true;
+            Open.emplace_back();
+            return true;
+        }
+        bool end_array() override
+        {
+            Open.pop_back();
+            return true;
+        }
+        bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override
+        {
+            return false;
+        }
+    } keys;
+    TJson::sax_parse(line, &keys);
+    return keys.Repeated;
+}
+
+TOutcome ReadLine(const TPMData& base, const std::string& line, TJsonReading how)
 {
     TPMData record = base;
     TOutcome out;
     try {
-        read(record, line, &out.Id);
+        InputsFromJsonBy(how, record, line, &out.Id);
         out.Record = RecordImage(record);
     } catch (const std::exception& e) {
         out.Error = e.what();
@@ -452,7 +501,8 @@ template <class F> TOutcome ReadLine(const TPMData& base, const std::string& lin
 }
 
 // Through InputsFromJson, with and without the scanner: the same record to the bit, the same id text,
-// the same error text.
+// the same error text. The record as the reader sets it from the whole document is the same too (its
+// id text and its wording of a syntax error may differ: it keeps no token text and no path).
 TEST(JsonScanner, SetsTheRecordAndIdTheParserSets)
 {
     TPMData base;
@@ -460,14 +510,16 @@ TEST(JsonScanner, SetsTheRecordAndIdTheParserSets)
     base.LoadProject(std::string(PELMARK_BIN_DIR) + "/" + kExampleProjectName);
     int accepted = 0, refused = 0;
     for (const std::string& line : TestLines()) {
-        const TOutcome scanned = ReadLine(
-            base, line, [](TPMData& r, const std::string& l, std::string* id) { InputsFromJson(r, l, id); });
-        const TOutcome parsed = ReadLine(base, line, [](TPMData& r, const std::string& l, std::string* id) {
-            InputsFromJsonByParser(r, l, id);
-        });
+        const TOutcome scanned = ReadLine(base, line, TJsonReading::Scanned);
+        const TOutcome parsed = ReadLine(base, line, TJsonReading::ParserEvents);
+        const TOutcome whole = ReadLine(base, line, TJsonReading::WholeDocument);
         ASSERT_EQ(scanned.Error, parsed.Error) << line;
         ASSERT_EQ(scanned.Id, parsed.Id) << line;
         ASSERT_EQ(scanned.Record, parsed.Record) << line;
+        ASSERT_EQ(scanned.Error.empty(), whole.Error.empty()) << line << ": " << scanned.Error << whole.Error;
+        if (scanned.Error.empty() && !RepeatsAGroup(line)) {
+            ASSERT_EQ(scanned.Record, whole.Record) << line;
+        }
         ++(parsed.Error.empty() ? accepted : refused);
     }
     EXPECT_GT(accepted, 1000);

@@ -660,15 +660,16 @@ std::string CompactText(const TJson& j)
     }
 }
 
-void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id, bool scan)
+void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id, TJsonReading how)
 {
     thread_local TNumericOverrides numeric;
-    if (numeric.Apply(data, json, id != nullptr, scan)) {
+    if (how != TJsonReading::WholeDocument &&
+        numeric.Apply(data, json, id != nullptr, how == TJsonReading::Scanned)) {
         if (id)
             *id = numeric.Id;
         return;
     }
-    if (!numeric.SyntaxError.empty())
+    if (how != TJsonReading::WholeDocument && !numeric.SyntaxError.empty())
         throw EPelmarkError(numeric.SyntaxError);
     const TJson document = ParseDocument(json);
     if (id) {
@@ -707,12 +708,11 @@ void CheckInputs(const TPMData& data)
 
 void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
 {
-    SetInputsFromJson(data, json, id, true);
-    CheckInputs(data);
+    InputsFromJsonBy(TJsonReading::Scanned, data, json, id);
 }
 
-void InputsFromJsonByParser(TPMData& data, const std::string& json, std::string* id)
+void InputsFromJsonBy(TJsonReading how, TPMData& data, const std::string& json, std::string* id)
 {
-    SetInputsFromJson(data, json, id, false);
+    SetInputsFromJson(data, json, id, how);
     CheckInputs(data);
 }

@@ -18,6 +18,8 @@ std::string RecordToJson(TPMData& data, const std::string& error = {});
 // an unknown field or a wrong type raises an error naming the field. With `id`, a top-level "id"
 // member (any JSON value) is no field: its compact JSON text goes there, "" when there is none.
 void InputsFromJson(TPMData& data, const std::string& json, std::string* id = nullptr);
-// The same with every document read by the general JSON parser, none by the scanner of plain
-// documents: the reference that scanner is checked against.
-void InputsFromJsonByParser(TPMData& data, const std::string& json, std::string* id = nullptr);
+// How a document can be read, for checking one way against another: plain documents by the scanner
+// and the rest by the general parser's events (as InputsFromJson reads), every one by the parser's
+// events, or every one built whole and visited by the record's reader.
+enum class TJsonReading { Scanned, ParserEvents, WholeDocument };
+void InputsFromJsonBy(TJsonReading how, TPMData& data, const std::string& json, std::string* id = nullptr);
