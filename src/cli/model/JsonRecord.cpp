@@ -1,6 +1,7 @@
 #include "cli/model/JsonRecord.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "cli/model/Base64.h"
+#include "cli/model/JsonScanner.h"
 #include "cli/model/RecordPaths.h"
 #include "core/Cp1252.h"
 #include "core/PMClasses.h"
@@ -321,18 +323,18 @@ class TNumericOverrides {
   public:
     // False when the document needs the reader; nothing is set then.
     // With `takeId`, a top-level "id" member holding a scalar is kept in Id as its JSON text.
-    bool Apply(TPMData& data, const std::string& json, bool takeId)
+    // A plain document is scanned; any other (or with `scan` false, every one) goes to the parser.
+    bool Apply(TPMData& data, const std::string& json, bool takeId, bool scan)
     {
-        TakeId = takeId;
-        IdPending = false;
-        Id.clear();
-        Pending.clear();
-        Frames.clear();
-        Path.clear();
-        SyntaxError.clear();
-        Refused = false;
-        if (!TJson::sax_parse(json, this) || Refused)
+        Restart(takeId);
+        const TScanOutcome outcome = scan ? Scanner.Scan(json, *this) : TScanOutcome::Beyond;
+        if (outcome == TScanOutcome::Stopped)
             return false;
+        if (outcome == TScanOutcome::Beyond) {
+            Restart(takeId);
+            if (!TJson::sax_parse(json, this) || Refused)
+                return false;
+        }
         char* base = reinterpret_cast<char*>(&data);
         for (const TValue& v : Pending) {
             char* at = base + v.Field->Offset;
@@ -371,10 +373,10 @@ class TNumericOverrides {
             return Refuse();
         return number_integer(static_cast<std::int64_t>(n));
     }
-    bool number_float(long double x, const std::string& text)
+    bool number_float(long double x, std::string_view text)
     {
         if (IdPending)
-            return IdValue(text);
+            return IdValue(std::string(text));
         return std::isfinite(x) ? Number(x, 0, false, false) : Refuse();  // the reader names the field
     }
     bool string(std::string& text) { return IdPending ? IdValue(JsonQuotedText(text)) : Refuse(); }
@@ -386,26 +388,30 @@ class TNumericOverrides {
         if (!Frames.empty()) {
             TFrame& outer = Frames.back();
             if (outer.Array) {
-                Path.resize(outer.PathLength);
-                Path += "[" + std::to_string(outer.Items++) + "]";
+                char digits[16];
+                const auto written = std::to_chars(digits, digits + sizeof digits, outer.Items++);
+                PathSize = outer.PathLength;
+                Append("[", 1);
+                Append(digits, static_cast<std::size_t>(written.ptr - digits));
+                Append("]", 1);
             } else if (!outer.KeyPending) {
                 return Refuse();
             }
             outer.KeyPending = false;
         }
-        Frames.push_back({false, Path.size(), 0, false, 0});
+        Frames.push_back({false, PathSize, 0, false, 0});
         return true;
     }
-    bool key(std::string& name)
+    bool key(std::string_view name)
     {
         TFrame& f = Frames.back();
-        Path.resize(f.PathLength);
-        if (!Path.empty())
-            Path += '.';
-        Path += name;
+        PathSize = f.PathLength;
+        if (PathSize != 0)
+            Append(".", 1);
+        Append(name.data(), name.size());
         f.KeyPending = true;
         ++f.Members;
-        IdPending = TakeId && Frames.size() == 1 && name == "id";
+        IdPending = TakeId && Frames.size() == 1 && name.size() == 2 && name[0] == 'i' && name[1] == 'd';
         return true;
     }
     bool end_object()
@@ -419,7 +425,7 @@ class TNumericOverrides {
         if (IdPending || Frames.empty() || Frames.back().Array || !Frames.back().KeyPending)
             return Refuse();  // only groups hold arrays of groups
         Frames.back().KeyPending = false;
-        Frames.push_back({true, Path.size(), 0, false, 0});
+        Frames.push_back({true, PathSize, 0, false, 0});
         return true;
     }
     bool end_array()
@@ -430,9 +436,10 @@ class TNumericOverrides {
     }
     template <class E> bool parse_error(std::size_t position, const std::string& token, const E& error)
     {
-        const bool inField = !Frames.empty() && !Path.empty();
-        SyntaxError = SyntaxErrorText(position, token, error.id, inField ? Path : std::string(),
-                                      inField && Frames.back().KeyPending);
+        const bool inField = !Frames.empty() && PathSize != 0;
+        SyntaxError =
+            SyntaxErrorText(position, token, error.id, inField ? Path.substr(0, PathSize) : std::string(),
+                            inField && Frames.back().KeyPending);
         return Refuse();
     }
 
@@ -454,12 +461,57 @@ class TNumericOverrides {
         long double Number;
         std::int64_t Integer;
     };
+    TPlainJsonScanner<TNumericOverrides> Scanner;
     std::vector<TValue> Pending;
     std::vector<TFrame> Frames;
+    // The path of the member being read ("Stability.Pedestals[0].PzD") is Path's first PathSize
+    // characters; the rest is room, so that a key costs no call into the string's code.
     std::string Path;
+    std::size_t PathSize = 0;
+    // The fields found for the numbers of the documents before, by their place in the document:
+    // a study's lines name the same fields in the same order, and a comparison costs less than a
+    // lookup.
+    std::vector<std::pair<std::string, const TRecordField*>> Recent;
+    std::size_t Numbers = 0;  // the numbers of this document so far
     bool Refused = false;
     bool TakeId = false;
     bool IdPending = false;  // the top-level "id" key waits for its value
+
+    void Restart(bool takeId)
+    {
+        TakeId = takeId;
+        IdPending = false;
+        Id.clear();
+        Pending.clear();
+        Frames.clear();
+        PathSize = 0;
+        Numbers = 0;
+        SyntaxError.clear();
+        Refused = false;
+    }
+
+    // The record field at the path, nullptr for none.
+    const TRecordField* Field()
+    {
+        const std::string_view path(Path.data(), PathSize);
+        const std::size_t place = Numbers++;
+        if (place < Recent.size() && Recent[place].first == path)
+            return Recent[place].second;
+        if (place >= Recent.size())
+            Recent.resize(place + 1);
+        Recent[place].first.assign(path);
+        Recent[place].second = FindRecordField(Recent[place].first);
+        return Recent[place].second;
+    }
+
+    void Append(const char* text, std::size_t size)
+    {
+        if (PathSize + size > Path.size())
+            Path.resize(2 * (PathSize + size));
+        for (std::size_t i = 0; i < size; ++i)
+            Path[PathSize + i] = text[i];
+        PathSize += size;
+    }
 
     bool IdValue(std::string text)
     {
@@ -481,7 +533,7 @@ class TNumericOverrides {
         if (Frames.empty() || Frames.back().Array || !Frames.back().KeyPending)
             return Refuse();
         Frames.back().KeyPending = false;
-        const TRecordField* found = FindRecordField(Path);
+        const TRecordField* found = Field();
         if (!found)
             return Refuse();
         const TRecordField& field = *found;
@@ -608,15 +660,16 @@ std::string CompactText(const TJson& j)
     }
 }
 
-void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id)
+void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id, TJsonReading how)
 {
     thread_local TNumericOverrides numeric;
-    if (numeric.Apply(data, json, id != nullptr)) {
+    if (how != TJsonReading::WholeDocument &&
+        numeric.Apply(data, json, id != nullptr, how == TJsonReading::Scanned)) {
         if (id)
             *id = numeric.Id;
         return;
     }
-    if (!numeric.SyntaxError.empty())
+    if (how != TJsonReading::WholeDocument && !numeric.SyntaxError.empty())
         throw EPelmarkError(numeric.SyntaxError);
     const TJson document = ParseDocument(json);
     if (id) {
@@ -637,11 +690,8 @@ void SetInputsFromJson(TPMData& data, const std::string& json, std::string* id)
     }
 }
 
-}  // namespace
-
-void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
+void CheckInputs(const TPMData& data)
 {
-    SetInputsFromJson(data, json, id);
     if (const std::optional<TEnumerationFault> fault = EnumerationFault(data))
         throw EPelmarkError("field \"" + fault->Field + "\" must be " + fault->Allowed);
     // The dead and live axial loads have fields of their own; a P beside them would be a second value.
@@ -652,4 +702,17 @@ void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
     if (q.ColumnLoads[ltLive].P != 0)
         throw EPelmarkError("field \"Square.ColumnLoads[1].P\" must be 0: the live axial load is "
                             "\"Square.AxialLiveLoad\"");
+}
+
+}  // namespace
+
+void InputsFromJson(TPMData& data, const std::string& json, std::string* id)
+{
+    InputsFromJsonBy(TJsonReading::Scanned, data, json, id);
+}
+
+void InputsFromJsonBy(TJsonReading how, TPMData& data, const std::string& json, std::string* id)
+{
+    SetInputsFromJson(data, json, id, how);
+    CheckInputs(data);
 }

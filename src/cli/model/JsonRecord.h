@@ -18,3 +18,8 @@ std::string RecordToJson(TPMData& data, const std::string& error = {});
 // an unknown field or a wrong type raises an error naming the field. With `id`, a top-level "id"
 // member (any JSON value) is no field: its compact JSON text goes there, "" when there is none.
 void InputsFromJson(TPMData& data, const std::string& json, std::string* id = nullptr);
+// How a document can be read, for checking one way against another: plain documents by the scanner
+// and the rest by the general parser's events (as InputsFromJson reads), every one by the parser's
+// events, or every one built whole and visited by the record's reader.
+enum class TJsonReading { Scanned, ParserEvents, WholeDocument };
+void InputsFromJsonBy(TJsonReading how, TPMData& data, const std::string& json, std::string* id = nullptr);
