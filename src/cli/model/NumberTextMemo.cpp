@@ -22,11 +22,13 @@ template <std::size_t N> bool SameBytes(const unsigned char* a, const unsigned c
 
 }  // namespace
 
-void TNumberTextMemo::Append(std::string& out, std::size_t slot, const TPMData& record,
+void TNumberTextMemo::Append(std::string& out, std::size_t slot, std::string_view key, const TPMData& record,
                              const TRecordField& field)
 {
     const bool real = field.Type == TFieldType::Real;
-    if (!real && field.Type != TFieldType::Double) {  // integers are written as fast as they are copied
+    if ((!real && field.Type != TFieldType::Double) || key.size() > kTextRoom - kShortestTextRoom) {
+        // Integers are written as fast as they are copied; a long key goes without the memo.
+        out.append(key);
         AppendFieldText(out, record, field);
         return;
     }
@@ -39,10 +41,12 @@ void TNumberTextMemo::Append(std::string& out, std::size_t slot, const TPMData& 
         AppendText(out, entry.Text, entry.Length);
         return;
     }
-    // A new value: its text is written in the entry, then copied to the line.
+    // A new value: the key and its text are written in the entry, then copied to the line.
     const long double value = real ? *reinterpret_cast<const long double*>(bits)
                                    : static_cast<long double>(*reinterpret_cast<const double*>(bits));
-    const std::size_t length = static_cast<std::size_t>(WriteNumberText(entry.Text, value) - entry.Text);
+    std::memcpy(entry.Text, key.data(), key.size());
+    char* const text = entry.Text + key.size();
+    const std::size_t length = key.size() + static_cast<std::size_t>(WriteNumberText(text, value) - text);
     std::memcpy(entry.Bits, bits, size);
     entry.Size = size;
     entry.Length = static_cast<std::uint8_t>(length);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ShortestNumber.h"
@@ -15,16 +16,20 @@ struct TRecordField;
 
 class TNumberTextMemo {
   public:
-    // Appends what AppendFieldText appends; `slot` is the field's place in the selection. The text
-    // of a value depends on its bits alone, so a slot shared by another selection only misses.
-    void Append(std::string& out, std::size_t slot, const TPMData& record, const TRecordField& field);
+    // Appends `key`, then what AppendFieldText appends; `slot` is the field's place in the
+    // selection, and `key` the same for a slot at every call. The text of a value depends on its
+    // bits alone, so a slot shared by another selection only misses.
+    void Append(std::string& out, std::size_t slot, std::string_view key, const TPMData& record,
+                const TRecordField& field);
 
   private:
+    // Room for a key with the text: keys longer than the rest go through without the memo.
+    static constexpr std::size_t kTextRoom = 128;
     struct TEntry {
         unsigned char Bits[10];  // the value as the record holds it: 10 bytes a Real, 8 a double
         std::uint8_t Size = 0;   // 0: nothing written yet
         std::uint8_t Length = 0;
-        char Text[kShortestTextRoom];
+        char Text[kTextRoom];  // the key, then the value's text
     };
     std::vector<TEntry> Entries;
 };

@@ -97,11 +97,12 @@ void TStudy::WriteCaseLine(std::string& out, const std::string& line, long long 
     thread_local TNumberTextMemo numbers;
     TCaseChecks checks(work.Record());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
-        out += Keys[i];
-        if (Fields[i].Number != nullptr)
-            numbers.Append(out, i, work.Record(), *Fields[i].Number);
-        else
+        if (Fields[i].Number != nullptr) {
+            numbers.Append(out, i, Keys[i], work.Record(), *Fields[i].Number);
+        } else {
+            out += Keys[i];
             Fields[i].AppendText(checks, out);
+        }
     }
     if (!error.empty()) {
         out += ", \"error\": " + JsonQuotedText(error);
