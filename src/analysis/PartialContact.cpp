@@ -30,7 +30,7 @@ Real TruncTowardZero(Real v, bool stepRounds)
 {
     const Real magnitude = std::fabs(v);
     if (!stepRounds || !(magnitude < kIntegerStep))
-        return std::trunc(v);  // already whole, or NaN
+        return std::trunc(v);  // the step does not round here, or v is whole already, or NaN
     Real whole = (magnitude + kIntegerStep) - kIntegerStep;
     if (whole > magnitude)
         whole -= 1;
