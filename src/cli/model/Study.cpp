@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t kBatchLines = 8192;
 constexpr std::size_t kCasesPerClaim = 16;  // cases a thread takes at once
+constexpr std::size_t kFlushBytes = 1 << 16;  // output one thread gathers before writing it
 
 bool IsBlank(const std::string& line)
 {
@@ -79,6 +80,12 @@ void TStudy::WriteCaseLine(std::string& out, const std::string& line, long long 
 {
     out.clear();
     out.reserve(OutputRoom);  // one allocation for the line, the first time
+    AppendCaseLine(out, line, lineNumber, work);
+}
+
+void TStudy::AppendCaseLine(std::string& out, const std::string& line, long long lineNumber,
+                            TWorkingRecord& work) const
+{
     out += "{\"line\": ";
     out += std::to_string(lineNumber);
     std::string error, id;
@@ -117,6 +124,8 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
                       const std::function<void(long long)>& progress) const
 {
     threads = std::max(1u, threads);
+    if (threads == 1)
+        return RunInline(in, out, progress);
     std::vector<TWorkingRecord> works(threads, WorkingRecord());
     std::vector<std::pair<long long, std::string>> cases;
     std::vector<std::string> lines;
@@ -154,6 +163,39 @@ long long TStudy::Run(std::istream& in, std::ostream& out, unsigned threads,
         if (progress)
             progress(done);
     }
+    out.flush();
+    return done;
+}
+
+long long TStudy::RunInline(std::istream& in, std::ostream& out,
+                            const std::function<void(long long)>& progress) const
+{
+    // One thread keeps no batch: each line goes into one buffer, written out whenever it fills, so
+    // that a study of any length works in the same few pages.
+    TWorkingRecord work = WorkingRecord();
+    std::string text, pending;
+    pending.reserve(kFlushBytes + OutputRoom);
+    long long lineNumber = 0, done = 0;
+    const auto flush = [&] {
+        out.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+        pending.clear();
+    };
+    while (std::getline(in, text)) {
+        ++lineNumber;
+        if (IsBlank(text))
+            continue;
+        AppendCaseLine(pending, text, lineNumber, work);
+        pending += '\n';
+        if (pending.size() >= kFlushBytes)
+            flush();
+        if (++done % static_cast<long long>(kBatchLines) == 0 && progress) {
+            flush();
+            progress(done);
+        }
+    }
+    flush();
+    if (progress && done % static_cast<long long>(kBatchLines) != 0)
+        progress(done);
     out.flush();
     return done;
 }

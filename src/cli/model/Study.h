@@ -39,6 +39,13 @@ class TStudy {
                   const std::function<void(long long)>& progress = {}) const;
 
   private:
+    // WriteCaseLine's line appended to `out`.
+    void AppendCaseLine(std::string& out, const std::string& line, long long lineNumber,
+                        TWorkingRecord& work) const;
+    // Run on one thread, writing each line as it is computed.
+    long long RunInline(std::istream& in, std::ostream& out,
+                        const std::function<void(long long)>& progress) const;
+
     std::unique_ptr<TPMData> Base;  // without its logo, which no result depends on
     std::vector<TStudyField> Fields;
     std::vector<std::string> Keys;  // ", \"name\": " of each field
