@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t kBatchLines = 8192;
-constexpr std::size_t kCasesPerClaim = 16;  // cases a thread takes at once
+constexpr std::size_t kCasesPerClaim = 16;    // cases a thread takes at once
 constexpr std::size_t kFlushBytes = 1 << 16;  // output one thread gathers before writing it
 
 bool IsBlank(const std::string& line)
