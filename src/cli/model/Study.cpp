@@ -62,6 +62,10 @@ TStudy::TStudy(const TPMData& base, std::vector<TStudyField> fields)
     }
     for (const TStudyField& field : Fields) {
         Keys.push_back(", " + JsonQuotedText(field.Name) + ": ");
+        VerdictTexts.emplace_back();
+        if (field.Verdict != nullptr)
+            for (TVerdict verdict : {TVerdict::NotApplicable, TVerdict::Pass, TVerdict::Fail})
+                VerdictTexts.back()[static_cast<std::size_t>(verdict)] = Keys.back() + VerdictJson(verdict);
         OutputRoom += Keys.back().size() + 32;  // a number takes at most 30 characters
     }
 }
@@ -104,12 +108,10 @@ void TStudy::AppendCaseLine(std::string& out, const std::string& line, long long
     thread_local TNumberTextMemo numbers;
     TCaseChecks checks(work.Record());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
-        if (Fields[i].Number != nullptr) {
+        if (Fields[i].Number != nullptr)
             numbers.Append(out, i, Keys[i], work.Record(), *Fields[i].Number);
-        } else {
-            out += Keys[i];
-            Fields[i].AppendText(checks, out);
-        }
+        else
+            out += VerdictTexts[i][static_cast<std::size_t>(Fields[i].Verdict(checks))];
     }
     if (!error.empty()) {
         out += ", \"error\": " + JsonQuotedText(error);

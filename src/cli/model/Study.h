@@ -2,6 +2,7 @@
 // several threads, one JSON line out per case in input order.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -49,7 +50,9 @@ class TStudy {
     std::unique_ptr<TPMData> Base;  // without its logo, which no result depends on
     std::vector<TStudyField> Fields;
     std::vector<std::string> Keys;  // ", \"name\": " of each field
-    std::size_t OutputRoom = 64;    // the room an output line usually takes
+    // A verdict field's key with each verdict's text, by TVerdict; empty for a number.
+    std::vector<std::array<std::string, 3>> VerdictTexts;
+    std::size_t OutputRoom = 64;  // the room an output line usually takes
 };
 
 // One case as `show` computes a project: the base's inputs with the overrides put into the state

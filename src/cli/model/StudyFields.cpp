@@ -6,6 +6,13 @@
 #include "core/PMClasses.h"
 #include "design/SquareFootingDesign.h"
 
+bool TCaseChecks::SquareApplies()
+{
+    if (!SquareApplies_)
+        SquareApplies_ = SquareFootingDesignApplies(Record);
+    return *SquareApplies_;
+}
+
 const TSquareFootingChecks& TCaseChecks::Square()
 {
     if (!Square_)
@@ -27,6 +34,27 @@ const TContinuousChecks& TCaseChecks::Continuous()
     return *Continuous_;
 }
 
+const char* VerdictJson(TVerdict verdict)
+{
+    switch (verdict) {
+    case TVerdict::Pass:
+        return "true";
+    case TVerdict::Fail:
+        return "false";
+    case TVerdict::NotApplicable:
+        break;
+    }
+    return "null";
+}
+
+void TStudyField::AppendText(TCaseChecks& checks, std::string& out) const
+{
+    if (Number != nullptr)
+        AppendFieldText(out, checks.Record, *Number);
+    else
+        out += VerdictJson(Verdict(checks));
+}
+
 std::string TStudyField::Text(const TPMData& record) const
 {
     TCaseChecks checks(record);
@@ -37,115 +65,103 @@ std::string TStudyField::Text(const TPMData& record) const
 
 namespace {
 
-using TVerdictOf = std::function<std::optional<bool>(TCaseChecks&)>;
-
 struct TNamedVerdict {
     std::string Name;
-    TVerdictOf Passes;  // nullopt: not applicable
+    TVerdictOf Of;
 };
 
-// A square footing check applies when the design ran for this record.
-TVerdictOf SquareCheck(bool TSquareFootingChecks::*check)
+// Each verdict is a plain function, so that a case's verdicts cost a call each and the checks they
+// read are computed once. A square footing check applies when the design ran for this record.
+template <bool TSquareFootingChecks::*Check> TVerdict SquareVerdict(TCaseChecks& c)
 {
-    return [check](TCaseChecks& c) -> std::optional<bool> {
-        if (!SquareFootingDesignApplies(c.Record))
-            return std::nullopt;
-        return c.Square().*check;
-    };
+    return c.SquareApplies() ? VerdictOf(c.Square().*Check) : TVerdict::NotApplicable;
 }
 
-// A stability verdict of the model; not applicable where the model says so.
-TVerdictOf StabilityCheck(TVerdict (*verdict)(const TStabilityChecks&))
+TVerdict SquareAllPass(TCaseChecks& c)
 {
-    return [verdict](TCaseChecks& c) -> std::optional<bool> {
-        const TVerdict v = verdict(c.Stability());
-        if (v == TVerdict::NotApplicable)
-            return std::nullopt;
-        return v == TVerdict::Pass;
-    };
+    return c.SquareApplies() ? VerdictOf(c.Square().AllPass()) : TVerdict::NotApplicable;
 }
 
-TVerdictOf ContinuousCheck(std::function<bool(const TPMData&)> check)
+template <TVerdict TStabilityChecks::*Check> TVerdict StabilityVerdict(TCaseChecks& c)
 {
-    return [check](TCaseChecks& c) -> std::optional<bool> {
-        if (c.Record.Continuous.UseContinuousReinforcement == 0)
-            return std::nullopt;
-        return check(c.Record);
-    };
+    return c.Stability().*Check;
+}
+
+template <std::size_t Corner> TVerdict CornerVerdict(TCaseChecks& c)
+{
+    return c.Stability().Corners[Corner];
+}
+
+// The continuous footing's checks apply when its design is switched on.
+template <TVerdict TContinuousChecks::*Check> TVerdict ContinuousVerdict(TCaseChecks& c)
+{
+    return c.Record.Continuous.UseContinuousReinforcement == 0 ? TVerdict::NotApplicable
+                                                               : c.Continuous().*Check;
+}
+
+// The model's verdict of a combination: a check with nothing driving it gives null.
+template <std::size_t Combination, TVerdict TCombinationChecks::*Check>
+TVerdict CombinationVerdict(TCaseChecks& c)
+{
+    return c.Record.Continuous.UseContinuousReinforcement == 0
+               ? TVerdict::NotApplicable
+               : c.Continuous().Combinations[Combination].*Check;
+}
+
+template <std::size_t Combination> void AddCombinationVerdicts(std::vector<TNamedVerdict>& v)
+{
+    using C = TCombinationChecks;
+    const std::string prefix = "Continuous.LoadCases[" + std::to_string(Combination) + "].Checks.";
+    v.push_back({prefix + "Sliding", CombinationVerdict<Combination, &C::Sliding>});
+    v.push_back({prefix + "Overturning", CombinationVerdict<Combination, &C::Overturning>});
+    v.push_back({prefix + "Eccentricity", CombinationVerdict<Combination, &C::Eccentricity>});
+    v.push_back({prefix + "ToePressure", CombinationVerdict<Combination, &C::ToePressure>});
+    v.push_back({prefix + "HeelPressure", CombinationVerdict<Combination, &C::HeelPressure>});
+    v.push_back({prefix + "HeelTop", CombinationVerdict<Combination, &C::HeelTop>});
 }
 
 std::vector<TNamedVerdict> BuildVerdicts()
 {
-    using C = TSquareFootingChecks;
+    using Q = TSquareFootingChecks;
+    using S = TStabilityChecks;
+    using K = TContinuousChecks;
     std::vector<TNamedVerdict> v = {
-        {"Square.Checks.AllPass",
-         [](TCaseChecks& c) -> std::optional<bool> {
-             if (!SquareFootingDesignApplies(c.Record))
-                 return std::nullopt;
-             return c.Square().AllPass();
-         }},
-        {"Square.Checks.QService", SquareCheck(&C::QService)},
-        {"Square.Checks.Rho1", SquareCheck(&C::Rho1)},
-        {"Square.Checks.Rho2", SquareCheck(&C::Rho2)},
-        {"Square.Checks.Spacing1", SquareCheck(&C::Spacing1)},
-        {"Square.Checks.Spacing2", SquareCheck(&C::Spacing2)},
-        {"Square.Checks.Moment1", SquareCheck(&C::Moment1)},
-        {"Square.Checks.Moment2", SquareCheck(&C::Moment2)},
-        {"Square.Checks.TensionStrain1", SquareCheck(&C::TensionStrain1)},
-        {"Square.Checks.TensionStrain2", SquareCheck(&C::TensionStrain2)},
-        {"Square.Checks.Shear1", SquareCheck(&C::Shear1)},
-        {"Square.Checks.Shear2", SquareCheck(&C::Shear2)},
-        {"Square.Checks.Punch", SquareCheck(&C::Punch)},
-        {"Square.Checks.Bearing", SquareCheck(&C::Bearing)},
-        {"Square.Checks.Development1", SquareCheck(&C::Development1)},
-        {"Square.Checks.Development2", SquareCheck(&C::Development2)},
-        {"Stability.Checks.OverturningX",
-         StabilityCheck([](const TStabilityChecks& c) { return c.OverturningX; })},
-        {"Stability.Checks.OverturningY",
-         StabilityCheck([](const TStabilityChecks& c) { return c.OverturningY; })},
-        {"Stability.Checks.SlidingX", StabilityCheck([](const TStabilityChecks& c) { return c.SlidingX; })},
-        {"Stability.Checks.SlidingY", StabilityCheck([](const TStabilityChecks& c) { return c.SlidingY; })},
-        {"Stability.Checks.Uplift", StabilityCheck([](const TStabilityChecks& c) { return c.Uplift; })},
+        {"Square.Checks.AllPass", SquareAllPass},
+        {"Square.Checks.QService", SquareVerdict<&Q::QService>},
+        {"Square.Checks.Rho1", SquareVerdict<&Q::Rho1>},
+        {"Square.Checks.Rho2", SquareVerdict<&Q::Rho2>},
+        {"Square.Checks.Spacing1", SquareVerdict<&Q::Spacing1>},
+        {"Square.Checks.Spacing2", SquareVerdict<&Q::Spacing2>},
+        {"Square.Checks.Moment1", SquareVerdict<&Q::Moment1>},
+        {"Square.Checks.Moment2", SquareVerdict<&Q::Moment2>},
+        {"Square.Checks.TensionStrain1", SquareVerdict<&Q::TensionStrain1>},
+        {"Square.Checks.TensionStrain2", SquareVerdict<&Q::TensionStrain2>},
+        {"Square.Checks.Shear1", SquareVerdict<&Q::Shear1>},
+        {"Square.Checks.Shear2", SquareVerdict<&Q::Shear2>},
+        {"Square.Checks.Punch", SquareVerdict<&Q::Punch>},
+        {"Square.Checks.Bearing", SquareVerdict<&Q::Bearing>},
+        {"Square.Checks.Development1", SquareVerdict<&Q::Development1>},
+        {"Square.Checks.Development2", SquareVerdict<&Q::Development2>},
+        {"Stability.Checks.OverturningX", StabilityVerdict<&S::OverturningX>},
+        {"Stability.Checks.OverturningY", StabilityVerdict<&S::OverturningY>},
+        {"Stability.Checks.SlidingX", StabilityVerdict<&S::SlidingX>},
+        {"Stability.Checks.SlidingY", StabilityVerdict<&S::SlidingY>},
+        {"Stability.Checks.Uplift", StabilityVerdict<&S::Uplift>},
+        {"Stability.Checks.P1", CornerVerdict<0>},
+        {"Stability.Checks.P2", CornerVerdict<1>},
+        {"Stability.Checks.P3", CornerVerdict<2>},
+        {"Stability.Checks.P4", CornerVerdict<3>},
     };
-    for (std::size_t k = 0; k < 4; ++k)
-        v.push_back(
-            {"Stability.Checks.P" + std::to_string(k + 1), [k](TCaseChecks& c) -> std::optional<bool> {
-                 const TVerdict verdict = c.Stability().Corners[k];
-                 if (verdict == TVerdict::NotApplicable)
-                     return std::nullopt;
-                 return verdict == TVerdict::Pass;
-             }});
-    // The model's verdict of each combination: a check with nothing driving it gives null.
-    using TCombinationVerdict = TVerdict TCombinationChecks::*;
-    const std::pair<const char*, TCombinationVerdict> perCombination[] = {
-        {"Sliding", &TCombinationChecks::Sliding},
-        {"Overturning", &TCombinationChecks::Overturning},
-        {"Eccentricity", &TCombinationChecks::Eccentricity},
-        {"ToePressure", &TCombinationChecks::ToePressure},
-        {"HeelPressure", &TCombinationChecks::HeelPressure},
-        {"HeelTop", &TCombinationChecks::HeelTop},
-    };
-    for (int c = 0; c < 3; ++c)
-        for (const auto& combinationCheck : perCombination) {
-            const TCombinationVerdict check = combinationCheck.second;
-            v.push_back({"Continuous.LoadCases[" + std::to_string(c) + "].Checks." + combinationCheck.first,
-                         [c, check](TCaseChecks& checks) -> std::optional<bool> {
-                             if (checks.Record.Continuous.UseContinuousReinforcement == 0)
-                                 return std::nullopt;
-                             const TVerdict verdict = checks.Continuous().Combinations[c].*check;
-                             if (verdict == TVerdict::NotApplicable)
-                                 return std::nullopt;
-                             return verdict == TVerdict::Pass;
-                         }});
-        }
-    v.push_back({"Continuous.Checks.MomentUtilization", ContinuousCheck(MomentUtilizationCheckPasses)});
-    v.push_back({"Continuous.Checks.ShearUtilization", ContinuousCheck(ShearUtilizationCheckPasses)});
-    v.push_back({"Continuous.Checks.FootingMoment", ContinuousCheck(FootingMomentCheckPasses)});
-    v.push_back({"Continuous.Checks.FootingRatio", ContinuousCheck(FootingRatioCheckPasses)});
+    AddCombinationVerdicts<0>(v);
+    AddCombinationVerdicts<1>(v);
+    AddCombinationVerdicts<2>(v);
+    v.push_back({"Continuous.Checks.MomentUtilization", ContinuousVerdict<&K::MomentUtilization>});
+    v.push_back({"Continuous.Checks.ShearUtilization", ContinuousVerdict<&K::ShearUtilization>});
+    v.push_back({"Continuous.Checks.FootingMoment", ContinuousVerdict<&K::FootingMoment>});
+    v.push_back({"Continuous.Checks.FootingRatio", ContinuousVerdict<&K::FootingRatio>});
+    v.push_back({"Continuous.Checks.VerticalReinforcement", ContinuousVerdict<&K::VerticalReinforcement>});
     v.push_back(
-        {"Continuous.Checks.VerticalReinforcement", ContinuousCheck(VerticalReinforcementCheckPasses)});
-    v.push_back(
-        {"Continuous.Checks.HorizontalReinforcement", ContinuousCheck(HorizontalReinforcementCheckPasses)});
+        {"Continuous.Checks.HorizontalReinforcement", ContinuousVerdict<&K::HorizontalReinforcement>});
     return v;
 }
 
@@ -236,16 +252,10 @@ std::vector<std::string> VerdictNames()
 TStudyField ResolveStudyField(const std::string& name)
 {
     for (const TNamedVerdict& verdict : Verdicts())
-        if (verdict.Name == name) {
-            const TVerdictOf passes = verdict.Passes;
-            return {name, [passes](TCaseChecks& c, std::string& out) {
-                        const std::optional<bool> pass = passes(c);
-                        out += !pass ? "null" : *pass ? "true" : "false";
-                    }};
-        }
+        if (verdict.Name == name)
+            return {name, nullptr, verdict.Of};
     if (const TRecordField* field = FindRecordField(name))
-        return {name, [field](TCaseChecks& c, std::string& out) { AppendFieldText(out, c.Record, *field); },
-                field};
+        return {name, field, nullptr};
     throw EPelmarkError("unknown field \"" + name + "\"");
 }
 

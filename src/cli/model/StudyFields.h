@@ -2,7 +2,6 @@
 // the model's checks ("Square.Checks.Moment1": true, false, or null when the check does not apply).
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,23 +20,32 @@ class TCaseChecks {
     explicit TCaseChecks(const TPMData& record) : Record(record) {}
     const TPMData& Record;
 
+    bool SquareApplies();  // the square footing design ran for this record
     const TSquareFootingChecks& Square();
     const TStabilityChecks& Stability();
     const TContinuousChecks& Continuous();
 
   private:
+    std::optional<bool> SquareApplies_;
     std::optional<TSquareFootingChecks> Square_;
     std::optional<TStabilityChecks> Stability_;
     std::optional<TContinuousChecks> Continuous_;
 };
 
+// A verdict of the checks of a case; NotApplicable is written null.
+using TVerdictOf = TVerdict (*)(TCaseChecks&);
+
 struct TStudyField {
     std::string Name;
-    std::function<void(TCaseChecks&, std::string&)> AppendText;  // appends the JSON text of the value
-    const TRecordField* Number = nullptr;                        // the record field, when it is one
+    const TRecordField* Number = nullptr;  // the record field, when it is one
+    TVerdictOf Verdict = nullptr;          // else the verdict
 
-    std::string Text(const TPMData& record) const;  // the JSON text alone
+    void AppendText(TCaseChecks& checks, std::string& out) const;  // appends the JSON text of the value
+    std::string Text(const TPMData& record) const;                 // the JSON text alone
 };
+
+// The JSON text of a verdict: true, false or null.
+const char* VerdictJson(TVerdict verdict);
 
 // The default selection: the governing results and every verdict. The one place that decides it.
 const std::vector<std::string>& DefaultStudyFieldNames();
