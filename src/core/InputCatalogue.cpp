@@ -267,36 +267,67 @@ TBounds ExplicitBounds(const TInputField& input, const TPMData& data)
     return RuleBounds(input.Rule, data);
 }
 
-Real TShownInputsMemo::ShowAgain(std::size_t input, const Real& value, const TBounds& bounds,
-                                 const TInputLimitsTable& limits)
+void TShownInputsMemo::Enter(const TInputLimitsTable& limits, const TBounds& plan, const TBounds& depth)
 {
-    if (input >= Entries_.size())
-        Entries_.resize(input + 1);
+    const auto same = [](const TBounds& a, const TBounds& b) {
+        return a.Minimum == b.Minimum && a.Maximum == b.Maximum;
+    };
+    if (Limits_ == &limits && same(Plan_, plan) && same(Depth_, depth))
+        return;
+    Limits_ = &limits;
+    Plan_ = plan;
+    Depth_ = depth;
+    Entries_.assign(InputCatalogue().size(), TEntry{});
+}
+
+TBounds TShownInputsMemo::BoundsOf(std::size_t input) const
+{
+    switch (InputCatalogue()[input].Rule) {
+    case TBoundsRule::FootingPlan:
+        return Plan_;
+    case TBoundsRule::FootingDepth:
+        return Depth_;
+    case TBoundsRule::Table:
+    case TBoundsRule::ShrinkageSpacing:
+        break;
+    }
+    return {};
+}
+
+void TShownInputsMemo::ShowAgain(std::size_t input, Real& field, const TBounds& bounds)
+{
     TEntry& e = Entries_[input];
     const int tag = InputCatalogue()[input].Tag;
-    std::memcpy(e.Value, &value, kValueBytes);
+    std::memcpy(e.Value, &field, kValueBytes);
+    e.Known = true;
     e.Bounds = bounds;
-    e.Limits = &limits;
-    e.Shown = ShowAndReadInput(value, tag, tag, bounds.Minimum, bounds.Maximum, limits);
-    return e.Shown;
+    e.Shown = ShowAndReadInput(field, tag, tag, bounds.Minimum, bounds.Maximum, *Limits_);
+    e.Unchanged = std::memcmp(e.Value, &e.Shown, kValueBytes) == 0;
+    field = e.Shown;
 }
 
 namespace {
 
-// Where each input of the catalogue lies within a record: the normalization of many records walks
-// the catalogue by offset rather than through each input's accessor.
-const std::vector<std::size_t>& InputOffsets()
+// Where each input of the catalogue lies within a record, and whether its bounds follow other
+// inputs: the normalization of many records walks this table rather than the catalogue.
+struct TInputPlace {
+    std::size_t Offset;
+    bool OwnBounds;  // ShrinkageSpacing
+};
+
+const std::vector<TInputPlace>& InputPlaces()
 {
-    static const std::vector<std::size_t> offsets = [] {
+    static const std::vector<TInputPlace> places = [] {
         TPMData prototype;
         const char* start = reinterpret_cast<const char*>(&prototype);
-        std::vector<std::size_t> o;
+        std::vector<TInputPlace> o;
         for (const TInputField& input : InputCatalogue())
             o.push_back(
-                static_cast<std::size_t>(reinterpret_cast<const char*>(&input.Field(prototype)) - start));
+                {static_cast<std::size_t>(reinterpret_cast<const char*>(&input.Field(prototype)) - start),
+                 input.Rule == TBoundsRule::ShrinkageSpacing});
         return o;
     }();
-    return offsets;
+    return places;
 }
 
 }  // namespace
@@ -308,21 +339,19 @@ void NormalizeInputsAsShown(TPMData& data, TShownInputsMemo* memo)
     ApplyInputRules(data);
     const std::vector<TInputField>& catalogue = InputCatalogue();
     if (memo) {
-        // The bounds of the plan and depth rules once, not once an input: they follow the units and
-        // the shape alone, which no input of the catalogue changes. The shrinkage spacing's follow
-        // inputs read before it, so they are taken when it comes.
-        const TBounds plan = RuleBounds(TBoundsRule::FootingPlan, data);
-        const TBounds depth = RuleBounds(TBoundsRule::FootingDepth, data);
-        const std::vector<std::size_t>& offsets = InputOffsets();
+        // The plan and depth bounds follow the units and the shape alone, which no input of the
+        // catalogue changes. The shrinkage spacing's follow inputs read before it, so they are taken
+        // when it comes.
+        memo->Enter(limits, RuleBounds(TBoundsRule::FootingPlan, data),
+                    RuleBounds(TBoundsRule::FootingDepth, data));
+        const std::vector<TInputPlace>& places = InputPlaces();
         char* start = reinterpret_cast<char*>(&data);
-        for (std::size_t i = 0; i < catalogue.size(); ++i) {
-            Real& field = *reinterpret_cast<Real*>(start + offsets[i]);
-            const TBoundsRule rule = catalogue[i].Rule;
-            const TBounds bounds = rule == TBoundsRule::Table          ? TBounds{}
-                                   : rule == TBoundsRule::FootingPlan  ? plan
-                                   : rule == TBoundsRule::FootingDepth ? depth
-                                                                       : RuleBounds(rule, data);
-            field = memo->Shown(i, field, bounds, limits);
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            Real& field = *reinterpret_cast<Real*>(start + places[i].Offset);
+            if (places[i].OwnBounds)
+                memo->Show(i, field, RuleBounds(TBoundsRule::ShrinkageSpacing, data));
+            else
+                memo->Show(i, field);
         }
     } else {
         for (const TInputField& input : catalogue) {

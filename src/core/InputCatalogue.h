@@ -70,38 +70,58 @@ struct TBounds {
 // The explicit bounds of a field in the record's present state (both 0 for table-bounded fields).
 TBounds ExplicitBounds(const TInputField& input, const TPMData& data);
 
-// The shown value of each input of the catalogue for the last value, bounds and table it was shown
-// with: a caller that puts many records into the shown state, records that differ in a few inputs,
-// formats only those. One memo serves one thread.
+// The shown value of each input of the catalogue for the last value it was shown with: a caller
+// that puts many records into the shown state, records that differ in a few inputs, formats only
+// those. Its entries hold for one limits table and one pair of plan and depth bounds, which follow
+// the units and the shape alone; entering another state forgets them. One memo serves one thread.
 class TShownInputsMemo {
   public:
-    // The shown value of catalogue input `input` (shown and read with its own tag).
-    Real Shown(std::size_t input, const Real& value, const TBounds& bounds, const TInputLimitsTable& limits)
+    void Enter(const TInputLimitsTable& limits, const TBounds& plan, const TBounds& depth);
+
+    // Puts catalogue input `input`, held in `field`, into its shown value (shown and read with its
+    // own tag); its bounds are the table's or the entered plan or depth bounds.
+    void Show(std::size_t input, Real& field)
     {
-        if (input < Entries_.size()) {
-            const TEntry& e = Entries_[input];
-            // The same bits of the value (the sign of zero and a NaN's payload included): cheaper
-            // than x87 comparisons and NaN tests, and never takes two different values for one.
-            if (e.Limits == &limits && std::memcmp(e.Value, &value, kValueBytes) == 0 &&
-                e.Bounds.Minimum == bounds.Minimum && e.Bounds.Maximum == bounds.Maximum)
-                return e.Shown;
-        }
-        return ShowAgain(input, value, bounds, limits);
+        if (!Reused(Entries_[input], field))
+            ShowAgain(input, field, BoundsOf(input));
+    }
+    // The same for an input whose bounds follow other inputs.
+    void Show(std::size_t input, Real& field, const TBounds& bounds)
+    {
+        const TEntry& e = Entries_[input];
+        if (!(e.Bounds.Minimum == bounds.Minimum && e.Bounds.Maximum == bounds.Maximum && Reused(e, field)))
+            ShowAgain(input, field, bounds);
     }
 
   private:
     // The bytes that hold a Real's value; an x87 extended value is padded beyond its 10 bytes.
     static constexpr std::size_t kValueBytes = std::numeric_limits<Real>::digits == 64 ? 10 : sizeof(Real);
     struct TEntry {
-        unsigned char Value[sizeof(Real)] = {};  // the bits of the value last shown
-        TBounds Bounds;
-        const TInputLimitsTable* Limits = nullptr;  // none: nothing shown yet
+        unsigned char Value[kValueBytes] = {};  // the bits of the value last shown
+        bool Known = false;                     // false: nothing shown in this state
+        bool Unchanged = false;                 // shown as it stands
+        TBounds Bounds;                         // the bounds it was shown within
         Real Shown = 0;
     };
     std::vector<TEntry> Entries_;
+    const TInputLimitsTable* Limits_ = nullptr;  // the entered state
+    TBounds Plan_, Depth_;
 
-    Real ShowAgain(std::size_t input, const Real& value, const TBounds& bounds,
-                   const TInputLimitsTable& limits);
+    // Whether the entry was shown with the field's value, and then the field holds its shown value.
+    // The same bits of the value (the sign of zero and a NaN's payload included) are cheaper to test
+    // than x87 comparisons and NaN tests, and never take two different values for one. A value
+    // shown as it stands is left alone, and a changed one copied as bytes: an x87 store costs
+    // several times a copy.
+    static bool Reused(const TEntry& e, Real& field)
+    {
+        if (!e.Known || std::memcmp(e.Value, &field, kValueBytes) != 0)
+            return false;
+        if (!e.Unchanged)
+            std::memcpy(&field, &e.Shown, kValueBytes);
+        return true;
+    }
+    TBounds BoundsOf(std::size_t input) const;
+    void ShowAgain(std::size_t input, Real& field, const TBounds& bounds);
 };
 
 // Shows every input and reads it back, as the window does after opening a project:
