@@ -4,9 +4,10 @@
 // keep theirs, so the ratio is taken against the cycle on a record in the cache: the records
 // computed five times in a row cost one cycle from memory and four in the cache each. The cycle over the
 // thousand records one after the other, which reads each from memory, is printed beside it. Thread
-// CPU time, since the machine may be shared.
+// CPU time, since the machine may be shared; every figure is the median over the iterations.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <random>
 #include <sstream>
@@ -50,6 +51,13 @@ std::vector<std::string> CaseLines()
     return lines;
 }
 
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n == 0 ? 0 : n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 class TDiscardingBuffer : public std::streambuf {
   protected:
     int_type overflow(int_type ch) override { return ch; }
@@ -83,7 +91,10 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
         }
         benchmark::DoNotOptimize(record.Stability.QGross);
     };
-    double studySeconds = 0, computeSeconds = 0, hotSeconds = 0;
+    // Each iteration times the study and then the cycle, close together: the ratio of each pair
+    // sees one state of a shared machine, and the median of the pairs leaves out a pair that a
+    // neighbour's burst fell on.
+    std::vector<double> studyTimes, fromMemory, hot, ratios;
     for (auto _ : state) {
         std::istringstream in(input);
         TDiscardingBuffer sink;
@@ -93,8 +104,7 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
         const double middle = ThreadSeconds();
         for (TPMData& record : records)
             computeCase(record);
-        computeSeconds += ThreadSeconds() - middle;
-        studySeconds += middle - start;
+        const double once = ThreadSeconds() - middle;
         // Each record 1 + kHotRepeats times in a row: the later cycles find it in the cache, and
         // cost what this loop costs beyond the one before.
         const double repeatStart = ThreadSeconds();
@@ -102,14 +112,17 @@ void BM_StudyCaseAgainstComputeAll(benchmark::State& state)
             for (int k = 0; k <= kHotRepeats; ++k)
                 computeCase(record);
         const double repeated = ThreadSeconds() - repeatStart;
-        hotSeconds += (repeated - (repeatStart - middle)) / kHotRepeats;
+        studyTimes.push_back(middle - start);
+        fromMemory.push_back(once);
+        hot.push_back((repeated - once) / kHotRepeats);
+        ratios.push_back(studyTimes.back() / hot.back());
     }
-    const double cases = static_cast<double>(kCases) * static_cast<double>(state.iterations());
-    state.counters["study us/case"] = 1e6 * studySeconds / cases;
-    state.counters["compute-all us/case"] = 1e6 * hotSeconds / cases;
-    state.counters["compute-all from memory us/case"] = 1e6 * computeSeconds / cases;
-    state.counters["ratio"] = studySeconds / hotSeconds;
+    const double perCase = 1e6 / kCases;
+    state.counters["study us/case"] = perCase * Median(studyTimes);
+    state.counters["compute-all us/case"] = perCase * Median(hot);
+    state.counters["compute-all from memory us/case"] = perCase * Median(fromMemory);
+    state.counters["ratio"] = Median(ratios);
 }
-BENCHMARK(BM_StudyCaseAgainstComputeAll)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StudyCaseAgainstComputeAll)->Unit(benchmark::kMillisecond)->Iterations(15);
 
 }  // namespace
