@@ -2,6 +2,7 @@
 // q = qmax (1 - x'/X - y'/Y), with x', y' measured from the most loaded corner and X, Y the
 // intercepts of the zero-pressure line; X and Y are refined by a fixed-point search that starts
 // from X = 2L, Y = 2B and runs 30 steps.
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -69,26 +70,43 @@ void CopyValue(Real& to, const Real& from)
 TReciprocals Step(const TStabilityData& s, const TContactIteration& distances, TContactIteration& r,
                   TFourthDecimals& start, bool stepRounds)
 {
-    const Real L = s.StabL, B = s.StabB, X = r.X, Y = r.Y;
-    const Real perX = Div(1, X), perY = Div(1, Y);
+    // The step keeps few values in the FPU's eight registers at a time: between its stages the
+    // values are read again from the record, which holds them anyway, instead of being spilled, a
+    // store and a load of ten bytes each. ReadAgain() marks the stages.
+    const auto ReadAgain = [] { std::atomic_signal_fence(std::memory_order_seq_cst); };
+    const Real L = s.StabL, B = s.StabB;
+    TReciprocals per;  // the caller's, and read again from there
+    per.PerX = Div(1, r.X);
+    per.PerY = Div(1, r.Y);
     // The footing's sides as fractions of the intercepts.
-    const Real pa = B * perY, pb = L * perX;
+    per.AlongY = B * per.PerY;
+    per.AlongX = L * per.PerX;
     // The larger of 0 and the ratio, a NaN ratio counting as 0 (MaxValid of the two).
-    const Real ratioY = (Y - B) * perY, ratioX = (X - L) * perX;
+    const Real ratioY = (r.Y - B) * per.PerY, ratioX = (r.X - L) * per.PerX;
     r.a = ratioY > 0 ? ratioY : 0;
     r.b = ratioX > 0 ? ratioX : 0;
-    const Real a = r.a, b = r.b;
-    const Real a2 = a * a, b2 = b * b, a3 = a2 * a, b3 = b2 * b;
-    const Real less2 = 1 - b2 - a2, less3 = 1 - b3 - a3, less4 = 1 - b2 * b2 - a2 * a2;
-    const Real XY = X * Y;
+    ReadAgain();
     constexpr Real sixth = 1.0L / 6, twelfth = 1.0L / 12, twentyFourth = 1.0L / 24;
-    r.A0 = less2 * XY / 2;
-    r.Sx = Y * XY * (less3 - 3 * a2 * pa) * sixth;
-    r.Sy = X * XY * (less3 - 3 * b2 * pb) * sixth;
-    // B (2 Y + B) / Y^2 = pa (2 + pa), and so along x.
-    r.Ixx = (less4 - 2 * a2 * pa * (2 + pa)) * (Y * Y) * XY * twelfth;
-    r.Iyy = (less4 - 2 * b2 * pb * (2 + pb)) * (X * X) * XY * twelfth;
-    r.Ixy = XY * XY * (less4 - 4 * b3 * pb - 4 * a3 * pa) * twentyFourth;
+    {
+        const Real a = r.a, b = r.b, a2 = a * a, b2 = b * b;
+        const Real X = r.X, Y = r.Y, XY = X * Y;
+        const Real less2 = 1 - b2 - a2, less3 = 1 - b2 * b - a2 * a;
+        r.A0 = less2 * XY / 2;
+        r.Sx = Y * XY * (less3 - 3 * a2 * per.AlongY) * sixth;
+        r.Sy = X * XY * (less3 - 3 * b2 * per.AlongX) * sixth;
+    }
+    ReadAgain();
+    {
+        const Real a = r.a, b = r.b, a2 = a * a, b2 = b * b;
+        const Real X = r.X, Y = r.Y, XY = X * Y;
+        const Real pa = per.AlongY, pb = per.AlongX;
+        const Real less4 = 1 - b2 * b2 - a2 * a2;
+        // B (2 Y + B) / Y^2 = pa (2 + pa), and so along x.
+        r.Ixx = (less4 - 2 * a2 * pa * (2 + pa)) * (Y * Y) * XY * twelfth;
+        r.Iyy = (less4 - 2 * b2 * pb * (2 + pb)) * (X * X) * XY * twelfth;
+        r.Ixy = XY * XY * (less4 - 4 * (b2 * b) * pb - 4 * (a2 * a) * pa) * twentyFourth;
+    }
+    ReadAgain();
     CopyValue(r.ux, distances.ux);
     CopyValue(r.uy, distances.uy);
     r.c1 = r.Ixy - r.uy * r.Sy;
@@ -97,6 +115,7 @@ TReciprocals Step(const TStabilityData& s, const TContactIteration& distances, T
     r.c4 = r.Iyy - r.ux * r.Sy;
     r.c5 = r.Sx - r.uy * r.A0;
     r.c6 = r.Sy - r.ux * r.A0;
+    ReadAgain();
     const Real numerator = r.c1 * r.c2 - r.c3 * r.c4;
     r.Xnew = Div(numerator, r.c2 * r.c5 - r.c3 * r.c6);
     r.Ynew = Div(numerator, r.c1 * r.c6 - r.c4 * r.c5);
@@ -104,7 +123,7 @@ TReciprocals Step(const TStabilityData& s, const TContactIteration& distances, T
     r.dY = next.Y - start.Y;
     r.dX = next.X - start.X;
     start = next;
-    return {perX, perY, pb, pa};
+    return per;
 }
 
 // Pressures of a settled step: at the most loaded corner, a width B away along y, at the
@@ -145,7 +164,9 @@ bool SearchPartialContact(TStabilityData& s)
             if (settled == 0)
                 settled = i + 1;
         } else {
-            r.qmax = r.q0B = r.qLB = r.qL0 = NaN();
+            static const Real unsettled = NaN();
+            for (Real* q : {&r.qmax, &r.q0B, &r.qLB, &r.qL0})
+                CopyValue(*q, unsettled);
         }
     }
     if (settled == 0)
