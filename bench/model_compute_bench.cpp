@@ -3,6 +3,9 @@
 // search.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "analysis/ComputeAll.h"
 #include "core/PMClasses.h"
 
@@ -63,5 +66,18 @@ void BM_ComputeAllPartialContact(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_ComputeAllExample);
-BENCHMARK(BM_ComputeAllPartialContact);
+// The cycle lasts microseconds, so a neighbour's burst on a shared machine moves a run's mean by a
+// quarter: each prints the median and the least of ten short runs beside the mean, the least being
+// the cycle's cost on a quiet machine of this kind.
+double Least(const std::vector<double>& runs)
+{
+    return *std::min_element(runs.begin(), runs.end());
+}
+
+void TenShortRuns(benchmark::internal::Benchmark* b)
+{
+    b->Repetitions(10)->MinTime(0.05)->ReportAggregatesOnly(true)->ComputeStatistics("min", Least);
+}
+
+BENCHMARK(BM_ComputeAllExample)->Apply(TenShortRuns);
+BENCHMARK(BM_ComputeAllPartialContact)->Apply(TenShortRuns);
