@@ -364,6 +364,23 @@ TEST(Study, TheIdOfALineIsEchoedAndSetsNothing)
     EXPECT_THROW(InputsFromJson(record, R"({"id": 3})"), EPelmarkError);
 }
 
+// Two studies on one thread, each field in the other's place: where the values agree (nulls here),
+// each line names its own field, not the one the other study wrote before with the same value.
+TEST(Study, StudiesOnOneThreadWriteTheirOwnKeys)
+{
+    const TPMData base = LoadBase();
+    const std::vector<std::string> names = {"Stability.FSUplift", "Square.Combinations[38].Pu"};
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t first = 0; first < names.size(); ++first) {
+            const std::string& name = names[(first + round) % names.size()];
+            const TStudy study(base, ResolveStudyFields({name}));
+            TWorkingRecord work = study.WorkingRecord();
+            const TJson line = TJson::parse(study.CaseLine("{}", 1, work));
+            EXPECT_TRUE(line.contains(name)) << line.dump();
+            EXPECT_TRUE(line.at(name).is_null()) << line.dump();
+        }
+}
+
 TEST(Study, TwoThreadsWriteWhatOneThreadWrites)
 {
     const TPMData base = LoadBase();

@@ -1,6 +1,7 @@
-// The text each numeric field of a study wrote last on a thread: a study varies a few inputs, so the
-// results those inputs do not reach repeat from case to case, and their text is copied rather than
-// written again.
+// The text each numeric field of a study wrote last on a working record: a study varies a few
+// inputs, so the results those inputs do not reach repeat from case to case, and their text is
+// copied rather than written again. An entry holds its field's key with the text, so a memo serves
+// one selection of fields.
 #pragma once
 
 #include <cstddef>
@@ -17,8 +18,7 @@ struct TRecordField;
 class TNumberTextMemo {
   public:
     // Appends `key`, then what AppendFieldText appends; `slot` is the field's place in the
-    // selection, and `key` the same for a slot at every call. The text of a value depends on its
-    // bits alone, so a slot shared by another selection only misses.
+    // selection, and `key` the same for a slot at every call.
     void Append(std::string& out, std::size_t slot, std::string_view key, const TPMData& record,
                 const TRecordField& field);
 

@@ -104,8 +104,8 @@ void TStudy::AppendCaseLine(std::string& out, const std::string& line, long long
     }
     if (!id.empty())
         out += ", \"id\": " + id;
-    // Results the case's inputs do not reach repeat the text the thread wrote before.
-    thread_local TNumberTextMemo numbers;
+    // Results the case's inputs do not reach repeat the text written before on this record.
+    TNumberTextMemo& numbers = work.Numbers();
     TCaseChecks checks(work.Record());
     for (std::size_t i = 0; i < Fields.size(); ++i) {
         if (Fields[i].Number != nullptr)

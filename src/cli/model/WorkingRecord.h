@@ -3,6 +3,7 @@
 // not the whole record.
 #pragma once
 
+#include "cli/model/NumberTextMemo.h"
 #include "core/PMClasses.h"
 
 class TWorkingRecord {
@@ -11,6 +12,9 @@ class TWorkingRecord {
     explicit TWorkingRecord(const TPMData& base) : Base(&base), Record_(base) {}
 
     TPMData& Record() { return Record_; }
+    // The text each numeric field of the study wrote last on this record's cases. It belongs to the
+    // study's selection, whose keys it holds, as the record belongs to its base.
+    TNumberTextMemo& Numbers() { return Numbers_; }
 
     // After a case whose compute-all cycle ran to its end: every field as the base holds it but the
     // square footing's combination table, which the cycle writes whole on every run (the square
@@ -23,4 +27,5 @@ class TWorkingRecord {
   private:
     const TPMData* Base;
     TPMData Record_;
+    TNumberTextMemo Numbers_;
 };
