@@ -4,26 +4,13 @@
 
 #include "cli/model/RecordPaths.h"
 
-namespace {
-
-// Whether the value's bytes equal the remembered ones: fixed sizes, so that the test is two loads
-// and compares rather than a call.
-template <std::size_t N> bool SameBytes(const unsigned char* a, const unsigned char* b)
-{
-    return std::memcmp(a, b, N) == 0;
-}
-
-// Appends as a call of its own: inlined, the compiler knows a text is at most 255 characters long
-// and copies it with a string instruction whose start costs more than a short copy.
-[[gnu::noinline]] void AppendText(std::string& out, const char* text, std::size_t length)
+void TNumberTextMemo::AppendText(std::string& out, const char* text, std::size_t length)
 {
     out.append(text, length);
 }
 
-}  // namespace
-
-void TNumberTextMemo::Append(std::string& out, std::size_t slot, std::string_view key, const TPMData& record,
-                             const TRecordField& field)
+void TNumberTextMemo::AppendAgain(std::string& out, std::size_t slot, std::string_view key,
+                                  const TPMData& record, const TRecordField& field)
 {
     const bool real = field.Type == TFieldType::Real;
     if ((!real && field.Type != TFieldType::Double) || key.size() > kTextRoom - kShortestTextRoom) {
@@ -37,11 +24,8 @@ void TNumberTextMemo::Append(std::string& out, std::size_t slot, std::string_vie
     TEntry& entry = Entries[slot];
     const std::uint8_t size = real ? 10 : 8;
     const unsigned char* bits = reinterpret_cast<const unsigned char*>(&record) + field.Offset;
-    if (entry.Size == size && (real ? SameBytes<10>(entry.Bits, bits) : SameBytes<8>(entry.Bits, bits))) {
-        AppendText(out, entry.Text, entry.Length);
-        return;
-    }
-    // A new value: the key and its text are written in the entry, then copied to the line.
+    // A new value (Append found no entry with its bytes): the key and its text are written in the
+    // entry, then copied to the line.
     const long double value = real ? *reinterpret_cast<const long double*>(bits)
                                    : static_cast<long double>(*reinterpret_cast<const double*>(bits));
     std::memcpy(entry.Text, key.data(), key.size());
