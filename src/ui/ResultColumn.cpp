@@ -189,7 +189,15 @@ void TResultColumn::BuildRows(const TResultSectionSpec& spec, TSectionPanel* sec
             QFont bold = title->font();
             bold.setBold(true);
             title->setFont(bold);
-            title->setGeometry(valueLeft + static_cast<int>(c) * pitch, top, pitch, kRowHeight);
+            if (compact) {
+                // Centred on its value: a title wider than the value stands as far into the
+                // space before it as into the space after, and reads apart from its neighbours.
+                title->setGeometry(valueLeft + static_cast<int>(c) * pitch + (valueWidth - pitch) / 2, top,
+                                   pitch, kRowHeight);
+                title->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+            } else {
+                title->setGeometry(valueLeft + static_cast<int>(c) * pitch, top, pitch, kRowHeight);
+            }
         }
         top += kRowPitch;
     };
