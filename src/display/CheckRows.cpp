@@ -169,6 +169,9 @@ void TRowBuilder::SoilBearing()
     static const char* const kKeys[kCombinationBearingMethods] = {
         "Bearing.CombinationRatio.Meyerhof", "Bearing.CombinationRatio.Hansen",
         "Bearing.CombinationRatio.Vesic", "Bearing.CombinationRatio.EC7"};
+    // The check names the method; its reference stands in the clause column.
+    static const char* const kNames[kCombinationBearingMethods] = {"Meyerhof", "Hansen", "Vesic",
+                                                                   "EN 1997-1"};
     static const char* const kMethods[kCombinationBearingMethods] = {"Meyerhof (1963)", "Hansen (1970)",
                                                                      "Vesic (1973)", "EN 1997-1 Annex D"};
     const TSquareFootingData& q = D.Square;
@@ -182,7 +185,7 @@ void TRowBuilder::SoilBearing()
         const Real capacity = b.Resistance / (ec7 ? kDA2ResistanceFactor : D.FS);
         const Real demand = check.Ratio * capacity;
         TCheckRow out{kKeys[m],
-                      std::string("Soil bearing, ") + kMethods[m],
+                      std::string("Soil bearing, ") + kNames[m],
                       With(demand, 2, U::ForceKip),
                       With(capacity, 2, U::ForceKip),
                       Ratio(demand, capacity),
