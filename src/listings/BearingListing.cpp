@@ -48,7 +48,7 @@ void AddRows(TComputationListing& listing, const TPMData& record, const TBearing
 
 }  // namespace
 
-TComputationListing BuildBearingListing(const TPMData& record)
+TComputationListing BuildTerzaghiVesicListing(const TPMData& record)
 {
     TComputationListing listing;
     AddRows(listing, record, kGeneralRows);
@@ -58,6 +58,12 @@ TComputationListing BuildBearingListing(const TPMData& record)
     listing.AddBlank();
     listing.AddHeading("Vesic Computations");
     AddRows(listing, record, kVesicRows);
+    return listing;
+}
+
+TComputationListing BuildBearingListing(const TPMData& record)
+{
+    TComputationListing listing = BuildTerzaghiVesicListing(record);
     AddBearingMethods(listing, record);
     return listing;
 }

@@ -6,7 +6,7 @@
 class TComputationListing;
 class TPMData;
 
-// The heading the part starts with; the report's side-by-side block of Terzaghi and Vesic ends there.
+// The heading the part starts with.
 inline constexpr const char* kBearingMethodsHeading = "Bearing Capacity by Method";
 
 void AddBearingMethods(TComputationListing& listing, const TPMData& record);

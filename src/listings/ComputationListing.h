@@ -37,8 +37,11 @@ class TComputationListing {
     std::vector<TListingRow> Rows_;
 };
 
-// The intermediate variables of the bearing capacity (Terzaghi and Vesic).
+// The intermediate variables of the bearing capacity: Terzaghi's and Vesic's, then every method's
+// factors with their equations.
 TComputationListing BuildBearingListing(const TPMData& record);
+// Terzaghi's and Vesic's intermediate variables alone, which the report sets side by side.
+TComputationListing BuildTerzaghiVesicListing(const TPMData& record);
 // The resultant, the overturning, uplift and sliding checks and the bearing lengths.
 TComputationListing BuildStabilityListing(const TPMData& record);
 // The square footing design to ACI 318-19: every intermediate value with the clause it comes from,

@@ -14,7 +14,6 @@
 #include "design/SquareFootingChecks.h"
 #include "diagrams/DiagramDraw.h"
 #include "display/PedestalRows.h"
-#include "listings/BearingMethodsListing.h"
 #include "listings/ComputationListing.h"
 #include "report/PrintChoice.h"
 #include "report/ProjectDate.h"
@@ -373,13 +372,8 @@ void TComposer::Bearing()
     E.ClearTabs();
     // The intermediate values (factors and stresses) beside each other: Terzaghi's on the left,
     // Vesic's on the right; the block stays on one page.
-    std::vector<TListingRow> listing = BuildBearingListing(Record).Rows();
-    // Terzaghi's and Vesic's values; the other methods' equations are the listing's alone.
-    for (std::size_t i = 0; i < listing.size(); ++i)
-        if (listing[i].Heading && listing[i].Caption == kBearingMethodsHeading) {
-            listing.resize(i > 0 && listing[i - 1].Caption.empty() ? i - 1 : i);
-            break;
-        }
+    // The other methods' equations are the computation listing's alone.
+    const std::vector<TListingRow> listing = BuildTerzaghiVesicListing(Record).Rows();
     std::size_t vesic = listing.size();
     for (std::size_t i = 0; i < listing.size(); ++i)
         if (listing[i].Heading && listing[i].Caption.find("Vesic") != std::string::npos)
