@@ -29,6 +29,25 @@ TBearingCase SquareCase(Real phi)
     return c;
 }
 
+// The effective area of the worked examples below: B' = 1.8 m, L' = 2.7 m, Df/B = 0.5, gamma =
+// 18 kN/m^3, q = 18 kPa, V = 600 kN, H = 60 kN along B' and 40 kN along L'.
+TBearingCase RectangleUnderInclinedLoad(Real cohesion, Real phiDeg)
+{
+    TBearingCase c;
+    c.Width = 1.8L;
+    c.WidthRatio = 1.8L / 2.7L;
+    c.Area = 1.8L * 2.7L;
+    c.DepthRatio = 0.5L;
+    c.C = cohesion;
+    c.PhiDeg = phiDeg;
+    c.Gamma = 18;
+    c.Q = 18;
+    c.V = 600;
+    c.HWidth = 60;
+    c.HLength = 40;
+    return c;
+}
+
 }  // namespace
 
 // The factors of Hansen, Meyerhof and Vesic for phi = 0 to 45 deg, in the layout of Bowles,
@@ -160,18 +179,7 @@ TEST(BearingMethods, VesicOfAConcentricLoadIsTheRecordsVesicCapacity)
 //   EC7: b factors as Vesic's, no ground factor: qult = 816.993 kPa. Meyerhof has neither: 988.159.
 TEST(BearingMethods, InclinedEccentricLoadOnARectangleMatchesTheHandCalculation)
 {
-    TBearingCase c;
-    c.Width = 1.8L;
-    c.WidthRatio = 1.8L / 2.7L;
-    c.Area = 1.8L * 2.7L;
-    c.DepthRatio = 0.5L;
-    c.C = 10;
-    c.PhiDeg = 30;
-    c.Gamma = 18;
-    c.Q = 18;
-    c.V = 600;
-    c.HWidth = 60;
-    c.HLength = 40;
+    TBearingCase c = RectangleUnderInclinedLoad(10, 30);
     struct Row {
         double Alpha, Beta, Meyerhof, Hansen, Vesic, Ec7;
     };
@@ -203,17 +211,7 @@ TEST(BearingMethods, InclinedEccentricLoadOnARectangleMatchesTheHandCalculation)
 //     288.905 kPa.
 TEST(BearingMethods, UndrainedFormsUnderAnInclinedEccentricLoad)
 {
-    TBearingCase c;
-    c.Width = 1.8L;
-    c.WidthRatio = 1.8L / 2.7L;
-    c.Area = 1.8L * 2.7L;
-    c.DepthRatio = 0.5L;
-    c.C = 50;
-    c.Gamma = 18;
-    c.Q = 18;
-    c.V = 600;
-    c.HWidth = 60;
-    c.HLength = 40;
+    TBearingCase c = RectangleUnderInclinedLoad(50, 0);
     c.AlphaDeg = 5;
     c.BetaDeg = 10;
     EXPECT_NEAR(F(BearingFactors(TBearingMethod::EC7, c).Qult), 276.752089, 1e-5);
