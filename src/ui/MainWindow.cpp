@@ -282,8 +282,7 @@ QObject* TfrmPMMain::NamedControl(const QString& name) const
     QObject* control = Controls_.value(name);
     if (!control) {
         // It may stand in a section not built yet; building indexes its controls.
-        Inputs_->ScrollBox()->BuildAllSections();
-        Results_->ScrollBox()->BuildAllSections();
+        BuildAllSections();
         control = Controls_.value(name);
     }
     if (!control)
@@ -449,7 +448,7 @@ void TfrmPMMain::PlaceInFocusChain(TSectionPanel* panel)
     }
 }
 
-void TfrmPMMain::BuildAllSections()
+void TfrmPMMain::BuildAllSections() const
 {
     Inputs_->ScrollBox()->BuildAllSections();
     Results_->ScrollBox()->BuildAllSections();

@@ -73,7 +73,7 @@ class TfrmPMMain : public QMainWindow {
     TSectionPanel* InputSection(const QString& name) const;
     TSectionPanel* ResultSection(const QString& name) const;
     // Builds the controls of every section not opened yet, for a walk over all of the window's widgets.
-    void BuildAllSections();
+    void BuildAllSections() const;
     QLabel* HintWindow() const { return HintWindow_; }
     QMenu* RecentMenu() const { return RecentMenu_; }
     QMenu* PrintMenu() const { return PrintMenu_; }
